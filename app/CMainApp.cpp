@@ -1,0 +1,99 @@
+#include "app/CMainApp.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+
+#include "app/AppSettings.h"
+#include "app/AppState.h"
+#include "app/CRegistryKey.h"
+#include "data/CAdoConnection.h"
+#include "data/CAdoRecordset.h"
+#include "data/Identifiers.h"
+#include "data/Schema.h"
+#include "platform/Prompts.h"
+#include "ui/main/CMainFrame.h"
+
+namespace {
+
+QString TopFolder() {
+    CRegistryKey key(QStringLiteral("PMail/Attachments"), true);
+    if (key.ValueExists(QStringLiteral("TopDir")))
+        return key.ReadString(QStringLiteral("TopDir"), QString());
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+void StartupMessage(const QString& text) {
+    Prompts::MessageBox(nullptr, text, QCoreApplication::applicationName(), MsgIcon::Stop);
+}
+
+}  // namespace
+
+CMainApp::CMainApp() = default;
+
+CMainApp::~CMainApp() {
+    m_frame.reset();
+    AppDatabase.Close();
+}
+
+QString CMainApp::LockPath(const QString& databasePath) { return databasePath + QStringLiteral(".lock"); }
+
+bool CMainApp::LocateDatabase() {
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/Kairova.cdb");
+    if (QFileInfo::exists(beside)) {
+        AppDatabase.SetPath(beside);
+        return true;
+    }
+    const QString path = TopFolder() + QStringLiteral("/Kairova/Kairova.cdb");
+    AppDatabase.SetPath(path);
+    return QFileInfo::exists(path);
+}
+
+void CMainApp::LoadStartupState() {
+    ResetStartupState();
+    CAdoRecordset rs(AppDatabase);
+    LoadLastIds(rs);
+    LoadAppSettings();
+}
+
+bool CMainApp::PrepareDatabase() {
+    const QString path = AppDatabase.Path();
+    if (!QFileInfo::exists(path) && CreateDatabase(path) != DatabaseState::Created) {
+        StartupMessage(QCoreApplication::translate("Kairova", "Cannot create the database %1.").arg(path));
+        return false;
+    }
+    m_lock = std::make_unique<QLockFile>(LockPath(path));
+    m_lock->setStaleLockTime(0);
+    if (!m_lock->tryLock(0)) {
+        StartupMessage(QCoreApplication::translate("Kairova", "Kairova is already running with the database %1.").arg(path));
+        return false;
+    }
+    switch (CheckDatabase(path)) {
+        case DatabaseState::NotADatabase:
+            StartupMessage(QCoreApplication::translate("Kairova", "The file %1 is not a Kairova database.").arg(path));
+            return false;
+        case DatabaseState::UnknownSchema:
+            StartupMessage(
+                QCoreApplication::translate("Kairova", "The database %1 was made by another version of Kairova.")
+                    .arg(path));
+            return false;
+        case DatabaseState::ReadOnly:
+            StartupMessage(QCoreApplication::translate(
+                               "Kairova", "The database %1 is read-only: changes cannot be saved.")
+                               .arg(path));
+            return true;
+        default:
+            return true;
+    }
+}
+
+bool CMainApp::InitInstance() {
+    LocateDatabase();
+    if (!PrepareDatabase())
+        return false;
+    LoadStartupState();
+    m_frame = std::make_unique<CMainFrame>();
+    m_frame->show();
+    return true;
+}

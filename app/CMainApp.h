@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class CMainFrame;
+class QLockFile;
+
+// The application object: chooses the database, loads the counters and options, and creates
+// the main window. Nothing is saved at the end: every change is written when it is made.
+class CMainApp {
+public:
+    CMainApp();
+    ~CMainApp();
+
+    // Start-up; false when the program must end (the reason has been shown to the user).
+    bool InitInstance();
+
+    // Sets AppDatabase's path: Kairova.cdb beside the executable when it exists, else
+    // <top>/Kairova/Kairova.cdb. Returns whether a file exists at the chosen path.
+    bool LocateDatabase();
+
+    // Defaults first, then the counters from Autonumber, then the options from the settings.
+    void LoadStartupState();
+
+    CMainFrame* MainFrame() const { return m_frame.get(); }
+
+    // The file name of the lock that keeps a second program off the same database.
+    static QString LockPath(const QString& databasePath);
+
+private:
+    bool PrepareDatabase();
+
+    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<CMainFrame> m_frame;
+};

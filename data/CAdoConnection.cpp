@@ -1,0 +1,105 @@
+#include "data/CAdoConnection.h"
+
+#include <sqlite3.h>
+
+#include "data/SqlHelpers.h"
+
+CAdoConnection AppDatabase;
+
+namespace {
+bool& TransactionsEnabled() {
+    static bool enabled = true;
+    return enabled;
+}
+}  // namespace
+
+CAdoConnection::CAdoConnection(const QString& path) : m_path(path) {}
+
+CAdoConnection::~CAdoConnection() { Close(); }
+
+void CAdoConnection::SetPath(const QString& path) {
+    if (path == m_path)
+        return;
+    Close();
+    m_path = path;
+}
+
+sqlite3* CAdoConnection::Handle() {
+    if (m_db || m_path.isEmpty())
+        return m_db;
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        TraceComError(rc);
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_extended_result_codes(db, 1);
+    m_db = db;
+    // FULL keeps every committed change through a power cut; one sync per transaction.
+    Exec("PRAGMA synchronous=FULL");
+    return m_db;
+}
+
+void CAdoConnection::Close() {
+    if (!m_db)
+        return;
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    m_depth = 0;
+}
+
+bool CAdoConnection::Exec(const char* sql) {
+    char* message = nullptr;
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK)
+        TraceComError(rc);
+    sqlite3_free(message);
+    return rc == SQLITE_OK;
+}
+
+bool CAdoConnection::Begin() {
+    if (!TransactionsEnabled())
+        return true;
+    if (!Handle())
+        return false;
+    const QByteArray sql = m_depth == 0 ? QByteArray("BEGIN IMMEDIATE") : "SAVEPOINT s" + QByteArray::number(m_depth);
+    if (!Exec(sql.constData()))
+        return false;
+    ++m_depth;
+    return true;
+}
+
+bool CAdoConnection::Commit() {
+    if (!TransactionsEnabled())
+        return true;
+    if (!m_db || m_depth == 0)
+        return false;
+    const QByteArray sql = m_depth == 1 ? QByteArray("COMMIT") : "RELEASE s" + QByteArray::number(m_depth - 1);
+    if (!Exec(sql.constData()))
+        return false;
+    --m_depth;
+    return true;
+}
+
+bool CAdoConnection::Rollback() {
+    if (!TransactionsEnabled())
+        return true;
+    if (!m_db || m_depth == 0)
+        return false;
+    bool ok;
+    if (m_depth == 1) {
+        ok = Exec("ROLLBACK");
+        // A failed ROLLBACK still ends the transaction when SQLite has already rolled it back.
+        if (!ok && sqlite3_get_autocommit(m_db))
+            ok = true;
+    } else {
+        const QByteArray name = "s" + QByteArray::number(m_depth - 1);
+        ok = Exec(("ROLLBACK TO " + name).constData()) && Exec(("RELEASE " + name).constData());
+    }
+    --m_depth;
+    return ok;
+}
+
+void CAdoConnection::SetTransactionsEnabled(bool enabled) { TransactionsEnabled() = enabled; }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+// The program's one database connection. It names the file and holds the SQLite handle, opened
+// read-write on first use (never created here: a missing file makes every statement fail).
+class CAdoConnection {
+public:
+    explicit CAdoConnection(const QString& path = QString());
+    ~CAdoConnection();
+    CAdoConnection(const CAdoConnection&) = delete;
+    CAdoConnection& operator=(const CAdoConnection&) = delete;
+
+    // Replaces the path; an open handle on the old file is closed.
+    void SetPath(const QString& path);
+    QString Path() const { return m_path; }
+
+    // The open handle, opening it first when needed; nullptr when the file cannot be opened.
+    sqlite3* Handle();
+    void Close();
+
+    // Write transactions. Begin at the outermost level runs BEGIN IMMEDIATE; inner levels are
+    // savepoints, so an inner roll back undoes only its own part.
+    bool Begin();
+    bool Commit();
+    bool Rollback();
+    int TransactionDepth() const { return m_depth; }
+
+    // Milliseconds a statement waits for another process's lock before it fails.
+    static constexpr int kBusyTimeoutMs = 5000;
+
+    // Tests switch transactions off to prove that the crash harness notices lost changes.
+    static void SetTransactionsEnabled(bool enabled);
+
+private:
+    bool Exec(const char* sql);
+
+    QString m_path;
+    sqlite3* m_db = nullptr;
+    int m_depth = 0;
+};
+
+// The application's connection (owned by the application object, reachable everywhere).
+extern CAdoConnection AppDatabase;

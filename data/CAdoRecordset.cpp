@@ -1,0 +1,197 @@
+#include "data/CAdoRecordset.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+#include "data/CAdoConnection.h"
+#include "data/DateText.h"
+#include "data/ShortDate.h"
+#include "data/SqlHelpers.h"
+
+namespace {
+
+const QString kEmpty = QStringLiteral("Empty");
+
+// Turns every #date# outside quotes into the stored 'YYYY-MM-DD' literal. False when a literal
+// cannot be read in the short-date picture, so the statement fails like any bad SQL.
+bool TranslateDateLiterals(const QString& sql, const QString& picture, QString& out) {
+    out.clear();
+    out.reserve(sql.size());
+    QChar quote;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            out += c;
+            continue;
+        }
+        if (c == u'\'' || c == u'"') {
+            quote = c;
+            out += c;
+            continue;
+        }
+        if (c != u'#') {
+            out += c;
+            continue;
+        }
+        const qsizetype end = sql.indexOf(u'#', i + 1);
+        if (end < 0)
+            return false;
+        const QDate date = ParseDateText(sql.mid(i + 1, end - i - 1).trimmed(), picture);
+        if (!date.isValid())
+            return false;
+        out += u'\'' + date.toString(Qt::ISODate) + u'\'';
+        i = end;
+    }
+    return true;
+}
+
+// Reads "YYYY-MM-DD" without going through the general parser (it runs once per listed row).
+QDate StoredDate(const char* text, int bytes) {
+    if (bytes != 10 || text[4] != '-' || text[7] != '-')
+        return QDate();
+    auto number = [text](int from, int count) {
+        int value = 0;
+        for (int i = from; i < from + count; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return -1;
+            value = value * 10 + (text[i] - '0');
+        }
+        return value;
+    };
+    return QDate(number(0, 4), number(5, 2), number(8, 2));
+}
+
+}  // namespace
+
+CAdoRecordset::CAdoRecordset(CAdoConnection& connection) : m_connection(connection) {}
+
+CAdoRecordset::~CAdoRecordset() { Close(); }
+
+bool CAdoRecordset::Open(const QString& sql, const QStringList& params) {
+    Close();
+    m_lastError = 0;
+    sqlite3* db = m_connection.Handle();
+    if (!db) {
+        m_lastError = SQLITE_CANTOPEN;
+        return false;
+    }
+    m_datePicture = ShortDatePicture();
+    m_lastStoredDate.clear();
+    QString translated;
+    if (!TranslateDateLiterals(sql, m_datePicture, translated)) {
+        m_lastError = SQLITE_ERROR;
+        TraceComError(m_lastError);
+        return false;
+    }
+    const QByteArray utf8 = translated.toUtf8();
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_stmt, &tail);
+    if (rc == SQLITE_OK && tail && *tail) {
+        // One statement at a time: anything after the first one is refused.
+        const QByteArray rest = QByteArray(tail).trimmed();
+        if (!rest.isEmpty() && rest != ";")
+            rc = SQLITE_ERROR;
+    }
+    if (rc == SQLITE_OK && !m_stmt)
+        rc = SQLITE_MISUSE;  // an empty statement
+    if (rc == SQLITE_OK && sqlite3_bind_parameter_count(m_stmt) != params.size())
+        rc = SQLITE_RANGE;
+    for (int i = 0; rc == SQLITE_OK && i < params.size(); ++i) {
+        const QByteArray value = params[i].toUtf8();
+        rc = sqlite3_bind_text(m_stmt, i + 1, value.constData(), int(value.size()), SQLITE_TRANSIENT);
+    }
+    if (rc != SQLITE_OK) {
+        m_lastError = rc;
+        TraceComError(rc);
+        Close();
+        return false;
+    }
+    m_columns = sqlite3_column_count(m_stmt);
+    m_isDate.assign(size_t(m_columns), false);
+    for (int i = 0; i < m_columns; ++i) {
+        const char* type = sqlite3_column_decltype(m_stmt, i);
+        m_isDate[size_t(i)] = type && sqlite3_stricmp(type, "DATE") == 0;
+    }
+    if (!Step()) {
+        Close();
+        return false;
+    }
+    m_open = true;
+    m_atFirst = true;
+    return true;
+}
+
+bool CAdoRecordset::Step() {
+    const int rc = sqlite3_step(m_stmt);
+    m_hasRow = rc == SQLITE_ROW;
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE)
+        return true;
+    m_lastError = rc;
+    TraceComError(rc);
+    return false;
+}
+
+bool CAdoRecordset::MoveFirst() {
+    if (!m_open)
+        return false;
+    if (m_atFirst || !sqlite3_stmt_readonly(m_stmt))
+        return true;
+    sqlite3_reset(m_stmt);
+    m_atFirst = true;
+    return Step();
+}
+
+bool CAdoRecordset::MoveNext() {
+    if (!m_open || !m_hasRow)
+        return false;
+    m_atFirst = false;
+    return Step();
+}
+
+bool CAdoRecordset::IsEOF() const { return !m_open || !m_hasRow; }
+
+QString CAdoRecordset::GetFieldText(int index) {
+    if (!m_open)
+        return QString();
+    if (index < 0 || index >= m_columns)
+        return QStringLiteral("0");
+    if (!m_hasRow || sqlite3_column_type(m_stmt, index) == SQLITE_NULL)
+        return kEmpty;
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
+    const int bytes = sqlite3_column_bytes(m_stmt, index);
+    if (!text)
+        return kEmpty;
+    if (m_isDate[size_t(index)])
+        return DateColumnText(text, bytes);
+    return QString::fromUtf8(text, bytes);
+}
+
+QString CAdoRecordset::DateColumnText(const char* stored, int bytes) {
+    if (m_lastStoredDate.size() == bytes && std::memcmp(m_lastStoredDate.constData(), stored, size_t(bytes)) == 0)
+        return m_lastDateText;
+    const QDate date = StoredDate(stored, bytes);
+    m_lastStoredDate = QByteArray(stored, bytes);
+    if (date.isValid()) {
+        DateText formatter;
+        formatter.SetDate(QDateTime(date, QTime(0, 0)));
+        m_lastDateText = formatter.Format(m_datePicture);
+    } else {
+        m_lastDateText = QString::fromUtf8(stored, bytes);
+    }
+    return m_lastDateText;
+}
+
+bool CAdoRecordset::Close() {
+    if (m_stmt) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+    }
+    m_open = false;
+    m_hasRow = false;
+    m_atFirst = false;
+    m_columns = 0;
+    return true;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct sqlite3_stmt;
+class CAdoConnection;
+
+// Runs one SQL statement at a time on a connection and walks its rows forward. Every column
+// value comes back as text: NULL reads as "Empty", a column past the last reads as "0", and a
+// DATE column reads in the user's short-date form. `#date#` literals outside quotes are turned
+// into the stored form before the statement runs; user text goes in as bound `?` parameters.
+class CAdoRecordset {
+public:
+    explicit CAdoRecordset(CAdoConnection& connection);
+    ~CAdoRecordset();
+    CAdoRecordset(const CAdoRecordset&) = delete;
+    CAdoRecordset& operator=(const CAdoRecordset&) = delete;
+
+    // Runs `sql` (SELECT, INSERT or DELETE), closing the previous result first. `params` are
+    // bound to the `?` marks in order, as text. Returns the is-open flag.
+    bool Open(const QString& sql, const QStringList& params = {});
+    bool IsOpen() const { return m_open; }
+    bool MoveFirst();
+    bool MoveNext();
+    bool IsEOF() const;
+    QString GetFieldText(int index);
+    // 0: the store does not know the count of a forward-only result before it is walked.
+    int GetRecordCount() const { return 0; }
+    bool Close();
+
+    // The store's error code of the last failed Open (0 after a success).
+    int LastError() const { return m_lastError; }
+
+private:
+    bool Step();
+    QString DateColumnText(const char* stored, int bytes);
+
+    CAdoConnection& m_connection;
+    sqlite3_stmt* m_stmt = nullptr;
+    bool m_open = false;
+    bool m_hasRow = false;
+    bool m_atFirst = false;
+    int m_columns = 0;
+    int m_lastError = 0;
+    std::vector<bool> m_isDate;
+    QString m_datePicture;
+    QByteArray m_lastStoredDate;
+    QString m_lastDateText;
+};

@@ -1,0 +1,83 @@
+#include "data/Identifiers.h"
+
+#include "data/CAdoRecordset.h"
+#include "data/SqlHelpers.h"
+
+LastIdCounters LastIds;
+
+int32_t& LastIdCounters::operator[](IdTable table) {
+    switch (table) {
+        case IdTable::Role:
+            return role;
+        case IdTable::People:
+            return people;
+        case IdTable::Category:
+            return category;
+        case IdTable::Subcategory:
+            return subcategory;
+        case IdTable::TimeRegister:
+            return timeRegister;
+        case IdTable::RoleTime:
+            break;
+    }
+    return roleTime;
+}
+
+QString IdTableName(IdTable table) {
+    switch (table) {
+        case IdTable::Role:
+            return QStringLiteral("Role");
+        case IdTable::People:
+            return QStringLiteral("People");
+        case IdTable::Category:
+            return QStringLiteral("Category");
+        case IdTable::Subcategory:
+            return QStringLiteral("Subcategory");
+        case IdTable::TimeRegister:
+            return QStringLiteral("TimeRegister");
+        case IdTable::RoleTime:
+            break;
+    }
+    return QStringLiteral("RoleTime");
+}
+
+bool IdTableFromName(const QString& tableName, IdTable& table) {
+    const QString lower = tableName.toLower();
+    for (IdTable candidate : {IdTable::Category, IdTable::Subcategory, IdTable::Role, IdTable::People}) {
+        if (lower == IdTableName(candidate).toLower()) {
+            table = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+void ResetLastIds() { LastIds = LastIdCounters(); }
+
+void LoadLastIds(CAdoRecordset& rs) {
+    // The start-up read spells the subcategory table "SubCategory"; TableName ignores case.
+    static const struct {
+        IdTable table;
+        const char* name;
+    } kReads[] = {{IdTable::Role, "Role"},         {IdTable::People, "People"},
+                  {IdTable::Category, "Category"}, {IdTable::Subcategory, "SubCategory"},
+                  {IdTable::TimeRegister, "TimeRegister"}, {IdTable::RoleTime, "RoleTime"}};
+    for (const auto& read : kReads) {
+        if (rs.Open(QStringLiteral("SELECT * FROM Autonumber WHERE TableName='%1'").arg(read.name))) {
+            rs.MoveFirst();
+            if (!rs.IsEOF())
+                LastIds[read.table] = TextToInt(rs.GetFieldText(1));
+        }
+        rs.Close();
+    }
+}
+
+int32_t IssueId(IdTable table) { return ++LastIds[table]; }
+
+bool PersistId(CAdoRecordset& rs, IdTable table, int32_t id) {
+    const QString name = IdTableName(table);
+    const bool deleted = rs.Open(QStringLiteral("DELETE FROM Autonumber WHERE TableName='%1'").arg(name));
+    const bool inserted =
+        rs.Open(QStringLiteral("INSERT INTO Autonumber(TableName,LastID) VALUES('%1',%2)").arg(name).arg(id));
+    return deleted && inserted;
+}

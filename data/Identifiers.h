@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class CAdoRecordset;
+
+// The tables whose rows take their ID from the program's counters.
+enum class IdTable { Role, People, Category, Subcategory, TimeRegister, RoleTime };
+
+// The last identifier issued per table.
+struct LastIdCounters {
+    int32_t role = 1;
+    int32_t people = 1;
+    int32_t category = 1;
+    int32_t subcategory = 1;
+    int32_t timeRegister = 0;
+    int32_t roleTime = 0;
+
+    int32_t& operator[](IdTable table);
+};
+
+extern LastIdCounters LastIds;
+
+// The table's name as the writers spell it ("Role", ..., "Subcategory", "TimeRegister", "RoleTime").
+QString IdTableName(IdTable table);
+
+// The counter a named-item table text selects (compared in lower case); false for any other text.
+bool IdTableFromName(const QString& tableName, IdTable& table);
+
+// Puts every counter back to its default.
+void ResetLastIds();
+
+// Reads the counters from Autonumber; a table without a row, or a failed query, keeps its default.
+void LoadLastIds(CAdoRecordset& rs);
+
+// Advances the table's counter in memory and returns the new identifier. The caller inserts its
+// row with it and then calls PersistId, both inside one transaction; an identifier is never reused.
+int32_t IssueId(IdTable table);
+
+// Rewrites the table's Autonumber row with `id`. Returns whether both statements succeeded.
+bool PersistId(CAdoRecordset& rs, IdTable table, int32_t id);

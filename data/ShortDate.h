@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// The user's short-date picture: the default locale's short date format in the picture syntax of
+// DateText, with a two-letter year widened to four so every date survives the trip to text and back.
+QString ShortDatePicture();
+
+// `date` in the short-date picture (DateText on the current picture).
+QString ShortDateText(const QDate& date);
+
+// Reads a text written in `picture` back into a date; an invalid date when it does not fit.
+QDate ParseDateText(const QString& text, const QString& picture);
+
+// ParseDateText with the current short-date picture.
+QDate ParseShortDate(const QString& text);

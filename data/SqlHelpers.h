@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Trims white space at both ends and puts a grave accent (`) in place of every apostrophe.
+// Every user-typed name, description and note passes through it before it is looked up or stored.
+QString SqlText(const QString& text);
+
+// The C library's atol on the text's low bytes: leading blanks, a sign, digits up to the first
+// other character; 0 when there are none. Values beyond 32 bits wrap like the handheld's long.
+int TextToInt(const QString& text);
+
+// Writes "_com_issue_error(<code>)" and the store's generic text for that code to the debug
+// output. Never user data: the statement and its values are not written.
+void TraceComError(long code);

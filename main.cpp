@@ -1,0 +1,13 @@
+#include <QApplication>
+
+#include "app/CMainApp.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kairova"));
+    QApplication::setOrganizationName(QStringLiteral("Velmorand"));
+    CMainApp mainApp;
+    if (!mainApp.InitInstance())
+        return 1;
+    return QApplication::exec();
+}

@@ -1,0 +1,80 @@
+#include "platform/CDialog.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPainter>
+
+#include "platform/Prompts.h"
+
+CDialog::CDialog(QWidget* parent) : QDialog(parent) {}
+
+bool CDialog::UpdateData(bool save) { return DoDataExchange(save); }
+
+void CDialog::SetTitleBand(const QString& text) {
+    m_titleBand = text;
+    update();
+}
+
+void CDialog::DrawDialogTitle(QWidget& widget, const QString& text) {
+    QPainter painter(&widget);
+    QFont bold = widget.font();
+    bold.setWeight(QFont::Bold);
+    painter.setFont(bold);
+    painter.setPen(QColor(0, 0, 156));
+    const int width = widget.width();
+    painter.drawText(QRect(8, 0, width - 8, 24), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawLine(0, 24, width, 24);
+}
+
+void CDialog::accept() {
+    // Buttons wired to accept() still go through OnOK, so every OK runs the checks.
+    if (m_inOnOK) {
+        QDialog::accept();
+        return;
+    }
+    m_inOnOK = true;
+    OnOK();
+    m_inOnOK = false;
+}
+
+void CDialog::OnInitDialog() { UpdateData(false); }
+
+bool CDialog::DoDataExchange(bool) { return true; }
+
+void CDialog::OnOK() {
+    if (UpdateData(true))
+        QDialog::accept();
+}
+
+bool CDialog::ExchangeUInt(bool save, QLineEdit* edit, unsigned& value, unsigned lo, unsigned hi) {
+    if (!save) {
+        edit->setText(QString::number(value));
+        return true;
+    }
+    bool ok = false;
+    const qulonglong number = edit->text().trimmed().toULongLong(&ok);
+    if (ok && number >= lo && number <= hi) {
+        value = static_cast<unsigned>(number);
+        return true;
+    }
+    Prompts::MessageBox(this, tr("Please enter an integer between %1 and %2.").arg(lo).arg(hi),
+                        QCoreApplication::applicationName(), MsgIcon::Exclamation);
+    edit->setFocus();
+    edit->selectAll();
+    return false;
+}
+
+void CDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!m_initialised) {
+        m_initialised = true;
+        OnInitDialog();
+    }
+}
+
+void CDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (!m_titleBand.isEmpty())
+        DrawDialogTitle(*this, m_titleBand);
+}

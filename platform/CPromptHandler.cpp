@@ -1,0 +1,69 @@
+#include "platform/CPromptHandler.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon ToQtIcon(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgIcon::Stop:
+            return QMessageBox::Critical;
+        case MsgIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ToQtButtons(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case MsgButtons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case MsgButtons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case MsgButtons::Ok:
+            break;
+    }
+    return QMessageBox::Ok;
+}
+
+int ToAnswer(int qtButton) {
+    switch (qtButton) {
+        case QMessageBox::Yes:
+            return AnswerYes;
+        case QMessageBox::No:
+            return AnswerNo;
+        case QMessageBox::Cancel:
+            return AnswerCancel;
+        default:
+            return AnswerOk;
+    }
+}
+
+}  // namespace
+
+int CDesktopPrompts::RunModal(QDialog& dialog) { return dialog.exec(); }
+
+QAction* CDesktopPrompts::PopupMenu(QMenu& menu, const QPoint& globalPos) { return menu.exec(globalPos); }
+
+int CDesktopPrompts::MessageBox(QWidget* parent, const QString& text, const QString& caption, MsgIcon icon,
+                                MsgButtons buttons) {
+    QMessageBox box(ToQtIcon(icon), caption, text, ToQtButtons(buttons), parent);
+    return ToAnswer(box.exec());
+}
+
+bool CDesktopPrompts::OpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+void CDesktopPrompts::ShowInputPanel() { QGuiApplication::inputMethod()->show(); }

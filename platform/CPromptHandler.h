@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QUrl>
+
+class QAction;
+class QDialog;
+class QMenu;
+class QWidget;
+
+enum class MsgIcon { None, Information, Question, Exclamation, Stop };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// Answers keep the numbers the handheld's message box returned.
+enum MsgAnswer { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
+
+// Everything that waits for the user goes through one handler. The desktop handler below
+// runs the real event loops; tests install a scripted one that answers and records.
+class CPromptHandler {
+public:
+    virtual ~CPromptHandler() = default;
+    virtual int RunModal(QDialog& dialog) = 0;
+    virtual QAction* PopupMenu(QMenu& menu, const QPoint& globalPos) = 0;
+    virtual int MessageBox(QWidget* parent, const QString& text, const QString& caption, MsgIcon icon,
+                           MsgButtons buttons) = 0;
+    virtual bool OpenUrl(const QUrl& url) = 0;
+    virtual void ShowInputPanel() = 0;
+};
+
+class CDesktopPrompts : public CPromptHandler {
+public:
+    int RunModal(QDialog& dialog) override;
+    QAction* PopupMenu(QMenu& menu, const QPoint& globalPos) override;
+    int MessageBox(QWidget* parent, const QString& text, const QString& caption, MsgIcon icon,
+                   MsgButtons buttons) override;
+    bool OpenUrl(const QUrl& url) override;
+    void ShowInputPanel() override;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/CPromptHandler.h"
+
+// The program's only ways to wait for the user. Production code never calls exec() itself.
+namespace Prompts {
+
+int RunModal(QDialog& dialog);
+QAction* PopupMenu(QMenu& menu, const QPoint& globalPos);
+int MessageBox(QWidget* parent, const QString& text, const QString& caption, MsgIcon icon,
+               MsgButtons buttons = MsgButtons::Ok);
+bool OpenUrl(const QUrl& url);
+void ShowInputPanel();
+
+// Replaces the handler (tests); nullptr restores the desktop one. The caller keeps ownership.
+void SetHandler(CPromptHandler* handler);
+
+}  // namespace Prompts

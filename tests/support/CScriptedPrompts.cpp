@@ -1,0 +1,118 @@
+#include "tests/support/CScriptedPrompts.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+
+#include "platform/Prompts.h"
+
+namespace {
+QString Plain(QString text) { return text.remove(u'&'); }
+}  // namespace
+
+CScriptedPrompts::CScriptedPrompts() { Prompts::SetHandler(this); }
+
+CScriptedPrompts::~CScriptedPrompts() {
+    Prompts::SetHandler(nullptr);
+    EXPECT_TRUE(m_steps.isEmpty()) << m_steps.size() << " scripted prompt(s) never came";
+}
+
+void CScriptedPrompts::AnswerMessage(int answer) { m_steps.append(Step{Kind::Message, answer, {}, {}}); }
+
+void CScriptedPrompts::OnDialog(std::function<void(QDialog&)> script) {
+    m_steps.append(Step{Kind::Dialog, 0, std::move(script), {}});
+}
+
+void CScriptedPrompts::OnMenu(std::function<QAction*(QMenu&)> script) {
+    m_steps.append(Step{Kind::Menu, 0, {}, std::move(script)});
+}
+
+void CScriptedPrompts::ChooseMenuItem(const QString& text) {
+    OnMenu([text](QMenu& menu) {
+        QAction* action = FindAction(menu, text);
+        EXPECT_NE(action, nullptr) << "no menu item " << text.toStdString();
+        return action;
+    });
+}
+
+QStringList CScriptedPrompts::MessageTexts() const {
+    QStringList texts;
+    for (const Shown& shown : m_shown) {
+        if (shown.kind == Kind::Message)
+            texts << shown.text;
+    }
+    return texts;
+}
+
+int CScriptedPrompts::InputPanelRequests() const {
+    int count = 0;
+    for (const Shown& shown : m_shown)
+        count += shown.kind == Kind::InputPanel;
+    return count;
+}
+
+bool CScriptedPrompts::TakeStep(Kind kind, const QString& what, Step& step) {
+    if (m_steps.isEmpty() || m_steps.first().kind != kind) {
+        ADD_FAILURE() << "unscripted prompt: " << what.toStdString();
+        return false;
+    }
+    step = m_steps.takeFirst();
+    return true;
+}
+
+int CScriptedPrompts::RunModal(QDialog& dialog) {
+    m_shown.append(Shown{Kind::Dialog, dialog.windowTitle(), dialog.metaObject()->className()});
+    Step step;
+    if (!TakeStep(Kind::Dialog, QStringLiteral("dialog ") + dialog.metaObject()->className(), step))
+        return QDialog::Rejected;
+    dialog.setResult(QDialog::Rejected);
+    dialog.show();
+    QApplication::processEvents();
+    step.dialog(dialog);
+    if (dialog.isVisible()) {
+        ADD_FAILURE() << "the script left the dialog " << dialog.metaObject()->className() << " open";
+        dialog.reject();
+    }
+    return dialog.result();
+}
+
+QAction* CScriptedPrompts::PopupMenu(QMenu& menu, const QPoint&) {
+    QStringList items;
+    for (QAction* action : menu.actions())
+        items << Plain(action->text());
+    m_shown.append(Shown{Kind::Menu, menu.title(), items.join(u'|')});
+    Step step;
+    if (!TakeStep(Kind::Menu, QStringLiteral("menu ") + items.join(u'|'), step))
+        return nullptr;
+    return step.menu(menu);
+}
+
+int CScriptedPrompts::MessageBox(QWidget*, const QString& text, const QString& caption, MsgIcon icon,
+                                 MsgButtons buttons) {
+    m_shown.append(Shown{Kind::Message, caption, text, icon, buttons});
+    Step step;
+    if (!TakeStep(Kind::Message, QStringLiteral("message \"%1\" (%2)").arg(text, caption), step))
+        return buttons == MsgButtons::YesNo ? AnswerNo : AnswerCancel;
+    return step.answer;
+}
+
+bool CScriptedPrompts::OpenUrl(const QUrl& url) {
+    m_shown.append(Shown{Kind::Url, QString(), url.toString()});
+    return true;
+}
+
+void CScriptedPrompts::ShowInputPanel() { m_shown.append(Shown{Kind::InputPanel, QString(), QString()}); }
+
+QAction* CScriptedPrompts::FindAction(QMenu& menu, const QString& text) {
+    for (QAction* action : menu.actions()) {
+        if (Plain(action->text()) == text)
+            return action;
+        if (action->menu()) {
+            if (QAction* found = FindAction(*action->menu(), text))
+                return found;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+#include "platform/CPromptHandler.h"
+
+// Answers the program's prompts in the order a test scripted them and records what was shown.
+// A prompt nobody scripted fails the test at once and is answered with Cancel / No / nothing.
+// Installs itself on construction and uninstalls on destruction, where a script step left over
+// fails the test too.
+class CScriptedPrompts : public CPromptHandler {
+public:
+    enum class Kind { Message, Dialog, Menu, Url, InputPanel };
+    struct Shown {
+        Kind kind;
+        QString caption;  // message caption, dialog window title
+        QString text;     // message text, dialog class name, menu item texts joined by '|', URL
+        MsgIcon icon = MsgIcon::None;
+        MsgButtons buttons = MsgButtons::Ok;
+    };
+
+    CScriptedPrompts();
+    ~CScriptedPrompts() override;
+
+    // The next message box is answered with `answer`.
+    void AnswerMessage(int answer);
+    // The next modal dialog is shown (so it initialises) and handed to `script`, which fills it
+    // and closes it (accept / reject or a button click).
+    void OnDialog(std::function<void(QDialog&)> script);
+    // The next pop-up menu: `script` returns the action to choose (nullptr: dismissed).
+    void OnMenu(std::function<QAction*(QMenu&)> script);
+    // The next pop-up menu: the item with this text (mnemonic marks ignored) is chosen.
+    void ChooseMenuItem(const QString& text);
+
+    const QList<Shown>& Prompts() const { return m_shown; }
+    QStringList MessageTexts() const;
+    int InputPanelRequests() const;
+    bool Exhausted() const { return m_steps.isEmpty(); }
+
+    int RunModal(QDialog& dialog) override;
+    QAction* PopupMenu(QMenu& menu, const QPoint& globalPos) override;
+    int MessageBox(QWidget* parent, const QString& text, const QString& caption, MsgIcon icon,
+                   MsgButtons buttons) override;
+    bool OpenUrl(const QUrl& url) override;
+    void ShowInputPanel() override;
+
+    // Finds an action by text in `menu` and its sub-menus (mnemonic marks ignored).
+    static QAction* FindAction(QMenu& menu, const QString& text);
+
+private:
+    struct Step {
+        Kind kind;
+        int answer = 0;
+        std::function<void(QDialog&)> dialog;
+        std::function<QAction*(QMenu&)> menu;
+    };
+    bool TakeStep(Kind kind, const QString& what, Step& step);
+
+    QList<Step> m_steps;
+    QList<Shown> m_shown;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A private home for one test: settings and data folders inside a temporary directory, and a
+// fresh database made from the schema that AppDatabase points to. Restores nothing global but
+// closes the connection when it goes.
+class TestEnv {
+public:
+    TestEnv();
+    ~TestEnv();
+
+    QString Dir() const { return m_dir.path(); }
+    QString DatabasePath() const { return m_dir.path() + QStringLiteral("/Kairova.cdb"); }
+
+    // Makes the database at DatabasePath(), points AppDatabase at it and resets the counters.
+    void MakeDatabase();
+
+    // Runs one statement straight through SQLite on a second connection; returns the first
+    // column of every row joined with '|' per row and '\n' between rows.
+    QString Query(const QString& sql) const;
+
+private:
+    QTemporaryDir m_dir;
+};
