@@ -1,0 +1,79 @@
+#include "ui/main/CPeriod.h"
+
+#include <QCoreApplication>
+
+#include "data/ShortDate.h"
+
+namespace {
+
+QString Literal(const QDate& date) { return u'#' + ShortDateText(date) + u'#'; }
+
+QString Bounded(const QDate& start, const QDate& end, const char* upper) {
+    return QStringLiteral(" WHERE TimeRegister.OccurTime >= %1 AND TimeRegister.OccurTime %2 %3")
+        .arg(Literal(start), QLatin1String(upper), Literal(end));
+}
+
+QDate FirstOfNextMonth(const QDate& today) { return QDate(today.year(), today.month(), 1).addMonths(1); }
+
+}  // namespace
+
+QString CPeriod::LabelOf(int command) {
+    switch (command) {
+        case ID_PERIOD_WEEK:
+            return QCoreApplication::translate("Kairova", "Current week");
+        case ID_PERIOD_MONTH:
+            return QCoreApplication::translate("Kairova", "Current month");
+        case ID_PERIOD_3MONTHS:
+            return QCoreApplication::translate("Kairova", "In 3 months");
+        case ID_PERIOD_YEAR:
+            return QCoreApplication::translate("Kairova", "Current year");
+        case ID_PERIOD_RANGE:
+            return QCoreApplication::translate("Kairova", "In range...");
+        default:
+            return QCoreApplication::translate("Kairova", "All");
+    }
+}
+
+void CPeriod::SetCommand(int command) {
+    if (command >= ID_PERIOD_WEEK && command <= ID_PERIOD_ALL && command != ID_PERIOD_RANGE)
+        m_command = command;
+}
+
+void CPeriod::SetRange(bool fromEnabled, const QDateTime& from, bool toEnabled, const QDateTime& to) {
+    m_command = ID_PERIOD_RANGE;
+    m_fromEnabled = fromEnabled;
+    m_toEnabled = toEnabled;
+    SetRangeDates(from, to);
+}
+
+void CPeriod::SetRangeDates(const QDateTime& from, const QDateTime& to) {
+    m_from = from;
+    m_to = to;
+}
+
+QString CPeriod::Condition(const QDateTime& now) const {
+    const QDate today = now.date();
+    switch (m_command) {
+        case ID_PERIOD_WEEK: {
+            // Sunday to Saturday, both days included.
+            const QDate sunday = today.addDays(-(today.dayOfWeek() % 7));
+            return Bounded(sunday, sunday.addDays(6), "<=");
+        }
+        case ID_PERIOD_MONTH:
+            return Bounded(QDate(today.year(), today.month(), 1), FirstOfNextMonth(today), "<");
+        case ID_PERIOD_3MONTHS:
+            return Bounded(QDate(today.year(), today.month(), 1).addMonths(-2), FirstOfNextMonth(today), "<");
+        case ID_PERIOD_YEAR:
+            return Bounded(QDate(today.year(), 1, 1), QDate(today.year() + 1, 1, 1), "<");
+        case ID_PERIOD_RANGE: {
+            QStringList parts;
+            if (m_fromEnabled)
+                parts << QStringLiteral("TimeRegister.OccurTime >= ") + Literal(m_from.date());
+            if (m_toEnabled)
+                parts << QStringLiteral("TimeRegister.OccurTime <= ") + Literal(m_to.date());
+            return parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+        }
+        default:
+            return QString();
+    }
+}
