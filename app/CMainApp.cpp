@@ -93,6 +93,7 @@ bool CMainApp::InitInstance() {
     if (!PrepareDatabase())
         return false;
     LoadStartupState();
+    AppDatabase.EnableDailyBackup(true);
     m_frame = std::make_unique<CMainFrame>();
     m_frame->show();
     return true;

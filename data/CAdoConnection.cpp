@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include "data/CBackup.h"
 #include "data/SqlHelpers.h"
+#include "platform/Clock.h"
+#include "platform/DebugOutput.h"
 
 CAdoConnection AppDatabase;
 
@@ -59,11 +62,22 @@ bool CAdoConnection::Exec(const char* sql) {
     return rc == SQLITE_OK;
 }
 
+void CAdoConnection::BeforeChange() {
+    if (!m_backupDue || !Handle())
+        return;
+    m_backupDue = false;
+    // A copy that cannot be written must not stop the user's work; it is only reported.
+    if (!CBackup::MakeDailyCopy(m_db, m_path, Clock::Now().date()))
+        DebugOutput(QStringLiteral("the daily copy of the database could not be written"));
+}
+
 bool CAdoConnection::Begin() {
     if (!TransactionsEnabled())
         return true;
     if (!Handle())
         return false;
+    if (m_depth == 0)
+        BeforeChange();
     const QByteArray sql = m_depth == 0 ? QByteArray("BEGIN IMMEDIATE") : "SAVEPOINT s" + QByteArray::number(m_depth);
     if (!Exec(sql.constData()))
         return false;

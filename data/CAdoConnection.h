@@ -28,6 +28,12 @@ public:
     bool Rollback();
     int TransactionDepth() const { return m_depth; }
 
+    // Keep a dated copy beside the file before the first change of this run (the application
+    // turns it on; tests and tools leave it off).
+    void EnableDailyBackup(bool enabled) { m_backupDue = enabled; }
+    // Called before a statement or transaction that changes the database.
+    void BeforeChange();
+
     // Milliseconds a statement waits for another process's lock before it fails.
     static constexpr int kBusyTimeoutMs = 5000;
 
@@ -40,6 +46,7 @@ private:
     QString m_path;
     sqlite3* m_db = nullptr;
     int m_depth = 0;
+    bool m_backupDue = false;
 };
 
 // The application's connection (owned by the application object, reachable everywhere).

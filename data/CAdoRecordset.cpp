@@ -109,6 +109,8 @@ bool CAdoRecordset::Open(const QString& sql, const QStringList& params) {
         Close();
         return false;
     }
+    if (!sqlite3_stmt_readonly(m_stmt) && m_connection.TransactionDepth() == 0)
+        m_connection.BeforeChange();
     m_columns = sqlite3_column_count(m_stmt);
     m_isDate.assign(size_t(m_columns), false);
     for (int i = 0; i < m_columns; ++i) {
