@@ -1,11 +1,13 @@
 #include <QApplication>
 
 #include "app/CMainApp.h"
+#include "app/Translations.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kairova"));
     QApplication::setOrganizationName(QStringLiteral("Velmorand"));
+    InstallTranslations(application);
     CMainApp mainApp;
     if (!mainApp.InitInstance())
         return 1;
