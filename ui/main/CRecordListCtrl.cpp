@@ -1,0 +1,129 @@
+#include "ui/main/CRecordListCtrl.h"
+
+#include "platform/Prompts.h"
+#include "ui/main/CRecordRowDelegate.h"
+#include "ui/main/Commands.h"
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QStyleHints>
+
+CRecordListCtrl::CRecordListCtrl(QWidget* parent) : QTableView(parent) {
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setStretchLastSection(false);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setItemDelegate(new CRecordRowDelegate(*this));
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::black);
+    setPalette(colours);
+    MeasureRows();
+
+    m_holdTimer.setSingleShot(true);
+    m_holdTimer.setInterval(QGuiApplication::styleHints()->mousePressAndHoldInterval());
+    connect(&m_holdTimer, &QTimer::timeout, this, [this] { ShowDeleteMenu(m_pressPos); });
+}
+
+void CRecordListCtrl::SetStrips(bool strips) {
+    if (m_strips == strips)
+        return;
+    m_strips = strips;
+    viewport()->update();
+}
+
+QColor CRecordListCtrl::TextColor(int status) {
+    switch (status) {
+        case 1:
+            return QColor(204, 0, 204);
+        case 2:
+            return QColor(0, 51, 153);
+        case 3:
+            return QColor(200, 0, 0);
+        default:
+            return QColor(0, 0, 0);
+    }
+}
+
+QColor CRecordListCtrl::BackgroundColor(int row) const {
+    return m_strips && row % 2 == 1 ? QColor(204, 255, 221) : QColor(255, 255, 255);
+}
+
+QString CRecordListCtrl::CellText(int row, int column) const {
+    return model() ? model()->index(row, column).data().toString() : QString();
+}
+
+void CRecordListCtrl::mousePressEvent(QMouseEvent* event) {
+    m_heldRow = indexAt(event->position().toPoint()).row();
+    m_holdShown = false;
+    if (event->button() == Qt::LeftButton) {
+        m_pressPos = event->position().toPoint();
+        m_holdTimer.start();
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void CRecordListCtrl::mouseMoveEvent(QMouseEvent* event) {
+    // A press that wanders off is a drag, not a hold.
+    if (m_holdTimer.isActive() && (event->position().toPoint() - m_pressPos).manhattanLength() >
+                                      QGuiApplication::styleHints()->startDragDistance())
+        m_holdTimer.stop();
+    QTableView::mouseMoveEvent(event);
+}
+
+void CRecordListCtrl::mouseReleaseEvent(QMouseEvent* event) {
+    m_holdTimer.stop();
+    QTableView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && !m_holdShown)
+        emit RowTapped(indexAt(event->position().toPoint()).row());
+}
+
+void CRecordListCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
+    m_heldRow = indexAt(event->position().toPoint()).row();
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit RowDoubleTapped(indexAt(event->position().toPoint()).row());
+}
+
+void CRecordListCtrl::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        // The menu key acts on the current row, as a press on it would.
+        m_heldRow = currentIndex().row();
+        ShowDeleteMenu(m_heldRow >= 0 ? visualRect(currentIndex()).center() : QPoint(0, 0));
+        return;
+    }
+    ShowDeleteMenu(event->pos());
+}
+
+void CRecordListCtrl::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        MeasureRows();
+}
+
+void CRecordListCtrl::ShowDeleteMenu(const QPoint& viewportPos) {
+    m_holdTimer.stop();
+    m_holdShown = true;
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("recordMenu"));
+    QAction* deleteAction = menu.addAction(tr("Delete"));
+    if (Prompts::PopupMenu(menu, viewport()->mapToGlobal(viewportPos)) == deleteAction)
+        emit CommandChosen(ID_RECORD_DELETE, m_heldRow);
+}
+
+void CRecordListCtrl::MeasureRows() {
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height());
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QTableView>
+#include <QTimer>
+
+// The model role that carries a row's status (0 N/A, 1 Completed, 2 In process, 3 Failed); the
+// list colours the row's text by it. Models without it read as status 0.
+constexpr int kRowStatusRole = Qt::UserRole + 1;
+
+// The record list: one row per record, full-row single selection, no header, rows as high as the
+// font. Texts are coloured by the row's status, odd rows can have a light strip, and a right
+// click or a long press offers "Delete", which goes to the owner as ID_RECORD_DELETE together
+// with the row the press went down on.
+class CRecordListCtrl : public QTableView {
+    Q_OBJECT
+public:
+    explicit CRecordListCtrl(QWidget* parent = nullptr);
+
+    void SetStrips(bool strips);
+    bool Strips() const { return m_strips; }
+
+    // The row under the last press, -1 when it hit no row (and before the first press).
+    int HeldRow() const { return m_heldRow; }
+
+    static QColor TextColor(int status);
+    QColor BackgroundColor(int row) const;
+
+    // The text of a cell as the model gives it (the list holds no copy).
+    QString CellText(int row, int column) const;
+
+signals:
+    // A click; -1 when it hit no row.
+    void RowTapped(int row);
+    // A double click; -1 when it hit no row.
+    void RowDoubleTapped(int row);
+    // A command from the list's own menu, with the held row.
+    void CommandChosen(int command, int heldRow);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ShowDeleteMenu(const QPoint& viewportPos);
+    void MeasureRows();
+
+    bool m_strips = true;
+    int m_heldRow = -1;
+    QTimer m_holdTimer;
+    QPoint m_pressPos;
+    bool m_holdShown = false;
+};

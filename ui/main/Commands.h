@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/main/CPeriod.h"
+
+// Command ids of the main window: the command bar, the mode bar's menus and the list's menu.
+// The period commands ID_PERIOD_WEEK .. ID_PERIOD_ALL are in CPeriod.h.
+enum Command {
+    ID_FILE_NEW = 57600,
+    ID_APP_ABOUT = 57664,
+    ID_TOOLS_OPTIONS = 32792,
+    ID_TOOLS_HELP = 32794,
+    ID_REPORT_SEARCH = 32803,
+    ID_REPORT_SHOW_CHART = 32807,
+    ID_REPORT_ANALYZE = 32809,
+    ID_MODE_TIME_REGISTER = 32776,
+    ID_MODE_CATEGORIES = 32777,
+    ID_MODE_ROLES = 32778,
+    ID_MODE_PEOPLE = 32779,
+    ID_MODE_SEARCH_RESULTS = 32780,
+    ID_MODE_ANALYSIS = 32781,
+    ID_RECORD_DELETE = 32812,
+    ID_SHEET_SPLIT = 32799,
+};
