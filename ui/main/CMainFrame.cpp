@@ -1,3 +1,132 @@
 #include "ui/main/CMainFrame.h"
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) { setWindowTitle(QStringLiteral("Kairova")); }
+#include "platform/Prompts.h"
+#include "ui/main/CMainView.h"
+#include "ui/main/CModeBar.h"
+#include "ui/main/Commands.h"
+#include "ui/main/ResourceIcon.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("mainFrame"));
+    setWindowTitle(QStringLiteral("Kairova"));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    m_modeBar = new CModeBar(client);
+    m_modeBar->setObjectName(QStringLiteral("modeBar"));
+    m_view = new CMainView(client);
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_modeBar);
+    layout->addWidget(m_view, 1);
+    setCentralWidget(client);
+    setFocusProxy(m_view);
+
+    BuildActions();
+    BuildMenus();
+    BuildToolBar();
+    connect(m_modeBar, &CModeBar::CommandChosen, this, &CMainFrame::OnCommand);
+    m_view->SetModeBar(m_modeBar);
+    resize(sizeHint());
+}
+
+void CMainFrame::SetApplicationHandler(std::function<bool(int command)> handler) {
+    m_applicationHandler = std::move(handler);
+}
+
+void CMainFrame::AddCommand(int command, const QString& text, const QString& tip, const QString& icon) {
+    auto* action = new QAction(text, this);
+    action->setData(command);
+    action->setToolTip(tip);
+    if (!icon.isEmpty())
+        action->setIcon(ResourceIcon(icon));
+    connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
+    addAction(action);
+    m_actions.insert(command, action);
+}
+
+void CMainFrame::BuildActions() {
+    // Each tool-bar button's tip names its own command.
+    AddCommand(ID_FILE_NEW, tr("New"), tr("New"), QStringLiteral("new"));
+    AddCommand(ID_REPORT_SEARCH, tr("&Search"), tr("Search"), QStringLiteral("search"));
+    AddCommand(ID_REPORT_ANALYZE, tr("&Analyze"), tr("Analyze"));
+    AddCommand(ID_REPORT_SHOW_CHART, tr("Show &chart"), tr("Show chart"), QStringLiteral("chart"));
+    AddCommand(ID_APP_ABOUT, tr("&About Kairova..."), tr("About Kairova"));
+    AddCommand(ID_TOOLS_HELP, tr("&Help"), tr("Help"), QStringLiteral("help"));
+    AddCommand(ID_TOOLS_OPTIONS, tr("&Options"), tr("Options"));
+    Action(ID_FILE_NEW)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Action(ID_REPORT_SEARCH)->setShortcut(QKeySequence::Find);
+    Action(ID_TOOLS_HELP)->setShortcut(QKeySequence::HelpContents);
+
+    // A desktop window closes with Ctrl+Q like its neighbours.
+    auto* quit = new QAction(this);
+    quit->setShortcut(QKeySequence::Quit);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    addAction(quit);
+}
+
+void CMainFrame::BuildMenus() {
+    QMenu* report = menuBar()->addMenu(tr("&Report"));
+    report->setObjectName(QStringLiteral("reportMenu"));
+    report->addAction(Action(ID_REPORT_SEARCH));
+    report->addSeparator();
+    report->addAction(Action(ID_REPORT_ANALYZE));
+    report->addAction(Action(ID_REPORT_SHOW_CHART));
+
+    QMenu* tools = menuBar()->addMenu(tr("&Tools"));
+    tools->setObjectName(QStringLiteral("toolsMenu"));
+    tools->addAction(Action(ID_APP_ABOUT));
+    tools->addAction(Action(ID_TOOLS_HELP));
+    tools->addSeparator();
+    tools->addAction(Action(ID_TOOLS_OPTIONS));
+}
+
+void CMainFrame::BuildToolBar() {
+    m_toolBar = addToolBar(tr("Commands"));
+    m_toolBar->setObjectName(QStringLiteral("toolBar"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setIconSize(QSize(16, 16));
+    m_toolBar->toggleViewAction()->setVisible(false);
+    m_toolBar->addAction(Action(ID_FILE_NEW));
+    m_toolBar->addAction(Action(ID_REPORT_SEARCH));
+    m_toolBar->addAction(Action(ID_REPORT_SHOW_CHART));
+    // Help stands at the right end of the bar.
+    auto* spacer = new QWidget(m_toolBar);
+    spacer->setObjectName(QStringLiteral("helpSpacer"));
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_toolBar->addWidget(spacer);
+    m_toolBar->addAction(Action(ID_TOOLS_HELP));
+}
+
+void CMainFrame::OnCommand(int command) {
+    if (m_view->OnCommand(command) || OnFrameCommand(command))
+        return;
+    if (m_applicationHandler)
+        m_applicationHandler(command);
+}
+
+bool CMainFrame::OnFrameCommand(int command) {
+    if (command != ID_TOOLS_HELP)
+        return false;
+    QUrl page = QUrl::fromLocalFile(HelpPagePath());
+    page.setFragment(QStringLiteral("Main_Contents"));
+    Prompts::OpenUrl(page);
+    return true;
+}
+
+QString CMainFrame::HelpPagePath() {
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/Kairova.htm");
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QStringLiteral(KAIROVA_DATADIR "/Kairova.htm");
+}

@@ -1,10 +1,46 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 
-// The program's top-level window.
+#include <functional>
+
+class CMainView;
+class CModeBar;
+class QToolBar;
+
+// The program's top-level window: the "Report" and "Tools" menus, the tool bar, the mode bar and
+// the main view. A command goes to the view first, then to the frame, then to the application's
+// handler; one nobody handles does nothing.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
     explicit CMainFrame(QWidget* parent = nullptr);
+
+    // The application's share of the commands (About); returns whether it handled the command.
+    void SetApplicationHandler(std::function<bool(int command)> handler);
+
+    void OnCommand(int command);
+
+    // The help page: Kairova.htm beside the executable, else in the installed data folder.
+    static QString HelpPagePath();
+
+    CMainView* View() const { return m_view; }
+    CModeBar* ModeBar() const { return m_modeBar; }
+    QToolBar* ToolBar() const { return m_toolBar; }
+    // The action of a command of the menus or the tool bar; nullptr for any other.
+    QAction* Action(int command) const { return m_actions.value(command); }
+
+private:
+    bool OnFrameCommand(int command);
+    void AddCommand(int command, const QString& text, const QString& tip, const QString& icon = QString());
+    void BuildActions();
+    void BuildMenus();
+    void BuildToolBar();
+
+    CModeBar* m_modeBar;
+    CMainView* m_view;
+    QToolBar* m_toolBar = nullptr;
+    QHash<int, QAction*> m_actions;
+    std::function<bool(int)> m_applicationHandler;
 };

@@ -1,0 +1,572 @@
+#include "ui/main/CMainView.h"
+
+#include "app/AppSettings.h"
+#include "app/AppState.h"
+#include "data/CAdoConnection.h"
+#include "data/ShortDate.h"
+#include "data/SqlHelpers.h"
+#include "platform/CWaitCursor.h"
+#include "platform/Clock.h"
+#include "platform/Prompts.h"
+#include "resources/StringTable.h"
+#include "ui/main/CMainListModel.h"
+#include "ui/main/CModeBar.h"
+#include "ui/main/CRecordListCtrl.h"
+#include "ui/main/CTimeRangeDlg.h"
+#include "ui/main/Commands.h"
+#include "ui/main/ResourceIcon.h"
+
+#include <QActionGroup>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+
+namespace {
+
+// The list's rectangle on the handheld ended 3 pixels beyond the screen's right edge.
+constexpr int kListOverhang = 3;
+constexpr int kBaseListWidth = CMainView::kBaseWidth + kListOverhang;
+constexpr int kTotalsHeight = 21;
+// A list with fewer rows than this has no scroll bar, so its main column takes that room.
+constexpr int kRowsWithoutScrollBar = 16;
+constexpr int kScrollBarRoom = 10;
+
+void CheckCommand(QMenu& menu, int command) {
+    for (QAction* action : menu.actions()) {
+        if (action->data().toInt() == command)
+            action->setChecked(true);
+    }
+}
+
+QMenu* MakeRadioMenu(QWidget* parent, const QString& name, const QList<std::pair<int, QString>>& items) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(name);
+    auto* group = new QActionGroup(menu);
+    for (const auto& [command, text] : items) {
+        QAction* action = menu->addAction(text);
+        action->setData(command);
+        action->setCheckable(true);
+        group->addAction(action);
+    }
+    return menu;
+}
+
+}  // namespace
+
+CMainView::CMainView(QWidget* parent)
+    : QWidget(parent), m_listRecordset(AppDatabase), m_listFont(QStringLiteral("Verdana")) {
+    setObjectName(QStringLiteral("mainView"));
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+    const QDateTime now = Clock::Now();
+    m_period.SetRangeDates(now, now);
+    BuildMenus();
+
+    m_listFont.setPixelSize(13);
+    m_listFont.setStyleHint(QFont::SansSerif);
+    m_boldFont = m_listFont;
+    m_boldFont.setWeight(QFont::Bold);
+
+    m_list = new CRecordListCtrl(this);
+    m_list->setObjectName(QStringLiteral("recordList"));
+    m_list->setFont(m_listFont);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_model = new CMainListModel(*this, this);
+    m_list->setModel(m_model);
+    m_list->installEventFilter(this);
+    connect(m_list, &CRecordListCtrl::RowTapped, this, [this](int row) { m_selectedRow = row; });
+    connect(m_list, &CRecordListCtrl::RowDoubleTapped, this, &CMainView::EditRow);
+    connect(m_list, &CRecordListCtrl::CommandChosen, this, &CMainView::OnListCommand);
+
+    m_countLabel = new QLabel(tr("0 Item"), this);
+    m_countLabel->setObjectName(QStringLiteral("countLabel"));
+    m_countLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_countLabel->setFont(m_boldFont);
+    m_durationLabel = new QLabel(this);
+    m_durationLabel->setObjectName(QStringLiteral("durationLabel"));
+    m_durationLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_durationLabel->setFont(m_boldFont);
+
+    setFocusProxy(m_list);
+    setMinimumSize(kBaseWidth, 120);
+    resize(kBaseWidth, kBaseHeight);
+    LayoutChildren();
+}
+
+CMainView::~CMainView() = default;
+
+void CMainView::BuildMenus() {
+    QList<std::pair<int, QString>> modes;
+    for (int mode = 0; mode <= 5; ++mode) modes.append({ID_MODE_TIME_REGISTER + mode, ModeLabel(mode)});
+    m_modeMenu = MakeRadioMenu(this, QStringLiteral("modeMenu"), modes);
+    QList<std::pair<int, QString>> periods;
+    for (int command = ID_PERIOD_WEEK; command <= ID_PERIOD_ALL; ++command)
+        periods.append({command, CPeriod::LabelOf(command)});
+    m_periodMenu = MakeRadioMenu(this, QStringLiteral("periodMenu"), periods);
+}
+
+QSize CMainView::sizeHint() const {
+    return QSize(kBaseWidth, kBaseHeight);
+}
+
+QString CMainView::ModeLabel(int mode) {
+    switch (mode) {
+        case 0:
+            return tr("Time Register");
+        case 1:
+            return tr("Categories");
+        case 2:
+            return tr("Roles");
+        case 3:
+            return tr("People");
+        case 4:
+            return tr("Search results");
+        default:
+            return tr("Analysis");
+    }
+}
+
+void CMainView::SetModeBar(CModeBar* modeBar) {
+    m_modeBar = modeBar;
+    m_modeBar->SetItem(0, tr("Working mode"), m_modeMenu, ResourceIcon(QStringLiteral("mode")));
+    m_modeBar->SetItemValue(0, ModeLabel(CurrentMode));
+    CheckCommand(*m_modeMenu, ID_MODE_TIME_REGISTER + CurrentMode);
+    ShowFilterItem();
+}
+
+void CMainView::ShowFilterItem() {
+    m_modeBar->SetItem(1, tr("Filter"), m_periodMenu, ResourceIcon(QStringLiteral("filter")));
+    m_modeBar->SetItemValue(1, m_period.Label());
+    CheckCommand(*m_periodMenu, m_period.Command());
+}
+
+bool CMainView::OnCommand(int command) {
+    switch (command) {
+        case ID_FILE_NEW:
+            NewTimeEntry();
+            return true;
+        case ID_REPORT_SEARCH:
+            OnSearch();
+            return true;
+        case ID_REPORT_ANALYZE:
+            OnAnalyze();
+            return true;
+        case ID_REPORT_SHOW_CHART:
+            OnShowChart();
+            return true;
+        case ID_TOOLS_OPTIONS:
+            OnOptions();
+            return true;
+        case ID_RECORD_DELETE:
+            DeleteRow();
+            return true;
+        default:
+            break;
+    }
+    if (command >= ID_MODE_TIME_REGISTER && command <= ID_MODE_ANALYSIS) {
+        SetWorkingMode(command);
+        return true;
+    }
+    if (command >= ID_PERIOD_WEEK && command <= ID_PERIOD_ALL) {
+        SetPeriod(command);
+        return true;
+    }
+    return false;
+}
+
+void CMainView::OnListCommand(int command, int heldRow) {
+    // The row the menu was opened on is the row its command acts on.
+    if (heldRow >= 0) {
+        m_selectedRow = heldRow;
+        m_list->selectRow(heldRow);
+    }
+    OnCommand(command);
+}
+
+void CMainView::SetWorkingMode(int command) {
+    switch (command) {
+        case ID_MODE_TIME_REGISTER:
+        case ID_MODE_SEARCH_RESULTS:
+            CurrentMode = command == ID_MODE_TIME_REGISTER ? 0 : 4;
+            if (m_modeBar)
+                ShowFilterItem();
+            break;
+        case ID_MODE_CATEGORIES:
+        case ID_MODE_ROLES:
+        case ID_MODE_PEOPLE:
+            CurrentMode = uint8_t(command - ID_MODE_TIME_REGISTER);
+            if (m_modeBar)
+                m_modeBar->HideItem(1);
+            break;
+        case ID_MODE_ANALYSIS:
+            if (m_analysisKind == -1)
+                return;
+            CurrentMode = 5;
+            break;
+        default:
+            return;
+    }
+    CheckCommand(*m_modeMenu, command);
+    if (m_modeBar)
+        m_modeBar->SetItemValue(0, ModeLabel(CurrentMode));
+    RefreshList(CurrentMode);
+}
+
+void CMainView::SetPeriod(int command) {
+    if (command == ID_PERIOD_RANGE) {
+        CTimeRangeDlg dialog(this);
+        dialog.m_fromEnabled = m_period.RangeFromEnabled();
+        dialog.m_toEnabled = m_period.RangeToEnabled();
+        dialog.m_from = m_period.RangeFrom();
+        dialog.m_to = m_period.RangeTo();
+        if (Prompts::RunModal(dialog) != QDialog::Accepted)
+            return;
+        m_period.SetRange(dialog.m_fromEnabled, dialog.m_from, dialog.m_toEnabled, dialog.m_to);
+    } else if (command >= ID_PERIOD_WEEK && command <= ID_PERIOD_ALL) {
+        m_period.SetCommand(command);
+    } else {
+        return;
+    }
+    CheckCommand(*m_periodMenu, m_period.Command());
+    if (m_modeBar)
+        m_modeBar->SetItemValue(1, m_period.Label());
+    RefreshList(CurrentMode);
+}
+
+int CMainView::ParseDurationText(const QString& text) {
+    const qsizetype colon = text.indexOf(u':');
+    if (colon <= 0)
+        return 0;
+    return TextToInt(text.left(colon).trimmed()) * 60 + TextToInt(text.mid(colon + 1));
+}
+
+QString CMainView::ItemCountText(int count) {
+    return count >= 2 ? tr("Total: %1 Items").arg(count) : tr("Total: %1 Item").arg(count);
+}
+
+QString CMainView::CategoryCountText(int count) {
+    return count >= 2 ? tr("Total: %1 Categories").arg(count) : tr("Total: %1 Category").arg(count);
+}
+
+QString CMainView::DurationText(long long minutes) {
+    return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60);
+}
+
+void CMainView::ClearRows() {
+    m_model->SetRowCount(0);
+    std::vector<TimeEntryRow>().swap(m_timeRows);
+    std::vector<NamedItemRow>().swap(m_namedRows);
+    std::vector<AnalysisRow>().swap(m_analysisRows);
+    m_selectedRow = -1;
+}
+
+void CMainView::RefreshList(int mode) {
+    ListDirty = false;
+    CWaitCursor wait;
+    ClearRows();
+    m_list->setUpdatesEnabled(false);
+    m_list->SetStrips(AppSettings.colorStrips);
+    bool filled = true;
+    switch (mode) {
+        case 0:
+        case 4:
+            SetListColumns(1);
+            filled = FillTimeEntries(TimeEntryQuery(mode == 4), mode == 4 ? m_searchParams : QStringList());
+            break;
+        case 1:
+            SetListColumns(2);
+            filled = FillCategories();
+            break;
+        case 2:
+            SetListColumns(0);
+            filled = FillNamedItems(QStringLiteral("Role"));
+            break;
+        case 3:
+            SetListColumns(0);
+            filled = FillNamedItems(QStringLiteral("People"));
+            break;
+        default:
+            FillAnalysis();
+            break;
+    }
+    if (!filled)
+        Prompts::MessageBox(this, LoadString(IDS_DATABASE_ERROR), LoadString(IDS_WARNING), MsgIcon::Stop);
+    if (m_model->rowCount() < kRowsWithoutScrollBar)
+        WidenMainColumn(kScrollBarRoom);
+    m_list->setUpdatesEnabled(true);
+}
+
+QString CMainView::TimeEntryQuery(bool withSearch) const {
+    QString condition = m_period.Condition(Clock::Now());
+    if (withSearch && !m_searchCondition.isEmpty()) {
+        condition += condition.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
+        condition += u'(' + m_searchCondition + u')';
+    }
+    return QStringLiteral("SELECT ID,OccurTime,Description,Duration,Status FROM TimeRegister") + condition +
+           QStringLiteral(" ORDER BY OccurTime,Importance,ID");
+}
+
+bool CMainView::FillTimeEntries(const QString& sql, const QStringList& params) {
+    CAdoRecordset& rs = m_listRecordset;
+    if (!rs.Open(sql, params))
+        return false;
+    const bool alterColor = AppSettings.alterColor;
+    long long total = 0;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        TimeEntryRow row;
+        row.id = TextToInt(rs.GetFieldText(0));
+        row.date = rs.GetFieldText(1);
+        row.description = rs.GetFieldText(2);
+        row.minutes = TextToInt(rs.GetFieldText(3));
+        if (alterColor) {
+            const int status = TextToInt(rs.GetFieldText(4));
+            row.status = status >= 0 && status <= 3 ? uint8_t(status) : 0;
+        }
+        total += row.minutes;
+        m_timeRows.push_back(std::move(row));
+    }
+    rs.Close();
+    m_model->SetRowCount(int(m_timeRows.size()));
+    m_countLabel->setText(ItemCountText(int(m_timeRows.size())));
+    m_durationLabel->setText(DurationText(total));
+    return true;
+}
+
+bool CMainView::FillCategories() {
+    CAdoRecordset& rs = m_listRecordset;
+    if (!rs.Open(QStringLiteral("SELECT * FROM Category WHERE ID <> 1 ORDER BY Priority,Name")))
+        return false;
+    CAdoRecordset subcategories(AppDatabase);
+    int categories = 0;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        const QString id = rs.GetFieldText(0);
+        m_namedRows.push_back(NamedItemRow{id, QStringLiteral("0"), rs.GetFieldText(1)});
+        ++categories;
+        // A category whose subcategories cannot be read is still listed.
+        if (!subcategories.Open(
+                QStringLiteral("SELECT * FROM Subcategory WHERE ID <> 1 AND Parent = %1  ORDER BY "
+                               "Priority,Name")
+                    .arg(TextToInt(id))))
+            continue;
+        for (subcategories.MoveFirst(); !subcategories.IsEOF(); subcategories.MoveNext())
+            m_namedRows.push_back(NamedItemRow{subcategories.GetFieldText(0), QStringLiteral("1"),
+                                               QStringLiteral("  - ") + subcategories.GetFieldText(1)});
+    }
+    rs.Close();
+    m_model->SetRowCount(int(m_namedRows.size()));
+    m_countLabel->setText(CategoryCountText(categories));
+    m_durationLabel->clear();
+    return true;
+}
+
+bool CMainView::FillNamedItems(const QString& table) {
+    CAdoRecordset& rs = m_listRecordset;
+    if (!rs.Open(QStringLiteral("SELECT * FROM %1 WHERE ID <> 1 ORDER BY Priority,Name").arg(table)))
+        return false;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+        m_namedRows.push_back(NamedItemRow{rs.GetFieldText(0), QString(), rs.GetFieldText(1)});
+    rs.Close();
+    m_model->SetRowCount(int(m_namedRows.size()));
+    m_countLabel->setText(ItemCountText(int(m_namedRows.size())));
+    m_durationLabel->clear();
+    return true;
+}
+
+void CMainView::SetListColumns(int set) {
+    const QString id = QStringLiteral("ID");
+    const QString name = QStringLiteral("Name");
+    std::vector<ListColumn> columns;
+    switch (set) {
+        case 0:
+            columns = {{id, 0}, {name, 230}};
+            m_mainColumn = 1;
+            break;
+        case 1: {
+            const int sample =
+                QFontMetrics(m_list->font()).horizontalAdvance(ShortDateText(QDate(2003, 12, 30)));
+            columns = {{id, 0},
+                       {QStringLiteral("Date"), sample + 4},
+                       {QStringLiteral("Desc"), 186 - sample},
+                       {QStringLiteral("Amount"), 40, true}};
+            m_mainColumn = 2;
+            break;
+        }
+        case 2:
+            columns = {{id, 0}, {QStringLiteral("Type"), 0}, {name, 230}};
+            m_mainColumn = 2;
+            break;
+        case 3:
+        case 4:
+            columns = {{id, 0}, {name, 180}, {QStringLiteral("Duration"), 50, true}};
+            if (set == 4)
+                columns.push_back({QStringLiteral("Type"), 0});
+            m_mainColumn = 1;
+            break;
+        default:
+            columns = {{id, 0},
+                       {name, 140},
+                       {QStringLiteral("Priority"), 20, true},
+                       {QStringLiteral("Important"), 35, true},
+                       {QStringLiteral("Urgent"), 35, true}};
+            if (set == 6)
+                columns.push_back({QStringLiteral("Type"), 0, true});
+            m_mainColumn = 1;
+            break;
+    }
+    m_widening = 0;
+    m_model->SetColumns(std::move(columns));
+    ApplyColumnWidths();
+}
+
+void CMainView::WidenMainColumn(int pixels) {
+    m_widening = pixels;
+    ApplyColumnWidths();
+}
+
+void CMainView::ApplyColumnWidths() {
+    const std::vector<ListColumn>& columns = m_model->Columns();
+    const int extra = std::max(0, m_list->width() - kBaseListWidth);
+    for (int i = 0; i < int(columns.size()); ++i) {
+        const int width = columns[size_t(i)].width + (i == m_mainColumn ? m_widening + extra : 0);
+        m_list->setColumnHidden(i, columns[size_t(i)].width == 0);
+        if (width > 0)
+            m_list->setColumnWidth(i, width);
+    }
+}
+
+void CMainView::LayoutChildren() {
+    const int w = width();
+    const int h = height();
+    m_list->setGeometry(0, 0, w + kListOverhang, h - kTotalsHeight);
+    m_countLabel->setGeometry(5, h - 17, w - 75, 17);
+    m_durationLabel->setGeometry(w - 69, h - 17, 64, 17);
+    ApplyColumnWidths();
+}
+
+QString CMainView::CellText(int row, int column) const {
+    const size_t at = size_t(row);
+    switch (CurrentMode) {
+        case 0:
+        case 4: {
+            if (row < 0 || at >= m_timeRows.size())
+                return QString();
+            const TimeEntryRow& entry = m_timeRows[at];
+            switch (column) {
+                case 0:
+                    return entry.IdText();
+                case 1:
+                    return entry.date;
+                case 2:
+                    return entry.description;
+                case 3:
+                    return entry.AmountText();
+                default:
+                    return QString();
+            }
+        }
+        case 1:
+        case 2:
+        case 3: {
+            if (row < 0 || at >= m_namedRows.size())
+                return QString();
+            const NamedItemRow& item = m_namedRows[at];
+            if (column == 0)
+                return item.id;
+            if (CurrentMode == 1)
+                return column == 1 ? item.type : column == 2 ? item.name : QString();
+            return column == 1 ? item.name : QString();
+        }
+        default:
+            if (row < 0 || at >= m_analysisRows.size())
+                return QString();
+            return AnalysisCellText(m_analysisRows[at], column);
+    }
+}
+
+QString CMainView::AnalysisCellText(const AnalysisRow& row, int column) const {
+    const int kind = m_analysisKind;
+    if (column == 0)
+        return kind >= 6 && kind <= 9 ? QStringLiteral("0") : row.id;
+    if (column == 1)
+        return row.name;
+    if (kind >= 10 && kind <= 12) {
+        const QString fields[] = {row.priority, row.figure, row.urgent, kind == 12 ? row.type : QString()};
+        return column <= 5 ? fields[column - 2] : QString();
+    }
+    if (column == 2)
+        return row.figure;
+    const bool typed = kind == 2 || kind == 5 || kind >= 13;
+    return column == 3 && typed ? row.type : QString();
+}
+
+int CMainView::RowStatus(int row) const {
+    if ((CurrentMode == 0 || CurrentMode == 4) && row >= 0 && size_t(row) < m_timeRows.size())
+        return m_timeRows[size_t(row)].status;
+    return 0;
+}
+
+void CMainView::RebuildIfDirty() {
+    if (ListDirty)
+        RefreshList(CurrentMode);
+}
+
+void CMainView::paintEvent(QPaintEvent* event) {
+    // Rebuilt right after this paint: a rebuild may show a message, which must not run inside it.
+    if (ListDirty)
+        QMetaObject::invokeMethod(this, &CMainView::RebuildIfDirty, Qt::QueuedConnection);
+    QWidget::paintEvent(event);
+}
+
+void CMainView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayoutChildren();
+}
+
+void CMainView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Back from a dialog: a desktop compositor may not repaint the window, so ask for the paint
+    // that picks up the changes the dialog made.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && ListDirty)
+        update();
+}
+
+bool CMainView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_list || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int row = m_list->currentIndex().row();
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Delete:
+            if (row >= 0) {
+                m_selectedRow = row;
+                DeleteRow();
+            }
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_F2:
+            if (row >= 0)
+                EditRow(row);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CMainView::NewTimeEntry() {}
+
+void CMainView::EditRow(int) {}
+
+void CMainView::DeleteRow() {}
+
+void CMainView::OnSearch() {}
+
+void CMainView::OnAnalyze() {}
+
+void CMainView::OnShowChart() {}
+
+void CMainView::OnOptions() {}
+
+void CMainView::FillAnalysis() {}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "analysis/AnalysisRow.h"
+#include "data/CAdoRecordset.h"
+#include "ui/main/CPeriod.h"
+#include "ui/main/NamedItemRow.h"
+#include "ui/main/TimeEntryRow.h"
+
+#include <QFont>
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+class CMainListModel;
+class CModeBar;
+class CRecordListCtrl;
+class QLabel;
+class QMenu;
+
+// The main window's client: the record list of the current working mode with the totals line
+// below it. It owns the rows behind the list, rebuilds them from the database when the mode, the
+// period or the data change, and answers the list's requests for cell texts.
+class CMainView : public QWidget {
+    Q_OBJECT
+public:
+    // The handheld's client area under the mode bar, in logical pixels.
+    static constexpr int kBaseWidth = 240;
+    static constexpr int kBaseHeight = 245;
+
+    explicit CMainView(QWidget* parent = nullptr);
+    ~CMainView() override;
+
+    // The frame hands the bar over once both exist; the view sets up its two items.
+    void SetModeBar(CModeBar* modeBar);
+
+    // Handles the commands that belong to the view; false for any other.
+    bool OnCommand(int command);
+
+    void SetWorkingMode(int command);
+    void RefreshList(int mode);
+    void SetListColumns(int set);
+    void SetPeriod(int command);
+    // Minutes of "h:mm", "h: m" or "h:m"; 0 when the colon is missing or first.
+    static int ParseDurationText(const QString& text);
+
+    // Record commands, search, analysis and options.
+    void NewTimeEntry();
+    void EditRow(int row);
+    void DeleteRow();
+    void OnSearch();
+    void OnAnalyze();
+    void OnShowChart();
+    void OnOptions();
+
+    // The label texts: "Total: 2 Items", "Total: 1 Category", "10:5".
+    static QString ItemCountText(int count);
+    static QString CategoryCountText(int count);
+    static QString DurationText(long long minutes);
+    static QString ModeLabel(int mode);
+
+    // What the list shows in a cell of the current mode, and the status that colours a row.
+    QString CellText(int row, int column) const;
+    int RowStatus(int row) const;
+
+    // The column that takes the room of a missing scroll bar and any width beyond the handheld's.
+    int MainColumn() const { return m_mainColumn; }
+    // Adds `pixels` to the main column (10 while the list is too short to scroll, else 0).
+    void WidenMainColumn(int pixels);
+
+    CRecordListCtrl* List() const { return m_list; }
+    CMainListModel* Model() const { return m_model; }
+    QLabel* CountLabel() const { return m_countLabel; }
+    QLabel* DurationLabel() const { return m_durationLabel; }
+    CModeBar* ModeBar() const { return m_modeBar; }
+    QMenu* ModeMenu() const { return m_modeMenu; }
+    QMenu* PeriodMenu() const { return m_periodMenu; }
+
+    QSize sizeHint() const override;
+
+    // State shared with the record commands, the search and the analyses.
+    CPeriod m_period;
+    // A condition on TimeRegister with `?` marks, bound to m_searchParams; empty: no search.
+    QString m_searchCondition;
+    QStringList m_searchParams;
+    int m_analysisKind = -1;
+    int m_selectedRow = -1;
+    std::vector<TimeEntryRow> m_timeRows;
+    std::vector<NamedItemRow> m_namedRows;
+    std::vector<AnalysisRow> m_analysisRows;
+    CAdoRecordset m_listRecordset;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenus();
+    void ShowFilterItem();
+    void RebuildIfDirty();
+    void ClearRows();
+    QString TimeEntryQuery(bool withSearch) const;
+    bool FillTimeEntries(const QString& sql, const QStringList& params);
+    bool FillCategories();
+    bool FillNamedItems(const QString& table);
+    void FillAnalysis();
+    void ApplyColumnWidths();
+    void LayoutChildren();
+    void OnListCommand(int command, int heldRow);
+    QString AnalysisCellText(const AnalysisRow& row, int column) const;
+
+    QFont m_listFont;
+    QFont m_boldFont;
+    CRecordListCtrl* m_list;
+    CMainListModel* m_model;
+    QLabel* m_countLabel;
+    QLabel* m_durationLabel;
+    QMenu* m_modeMenu;
+    QMenu* m_periodMenu;
+    CModeBar* m_modeBar = nullptr;
+    int m_mainColumn = 1;
+    int m_widening = 0;
+};

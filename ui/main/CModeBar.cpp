@@ -1,0 +1,166 @@
+#include "ui/main/CModeBar.h"
+
+#include "platform/Prompts.h"
+
+#include <QFontMetrics>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr int kArrowWidth = 12;
+constexpr int kIconSize = 16;
+}  // namespace
+
+CModeBar::CModeBar(QWidget* parent) : QWidget(parent), m_font(QStringLiteral("Tahoma")) {
+    m_font.setPixelSize(11);
+    m_font.setWeight(QFont::Bold);
+    m_font.setStyleHint(QFont::SansSerif);
+    setFixedHeight(kHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void CModeBar::SetItem(int index, const QString& title, QMenu* menu, const QIcon& icon) {
+    m_items[index].icon = icon;
+    m_items[index].title = title;
+    m_items[index].menu = menu;
+    update();
+}
+
+void CModeBar::SetItemValue(int index, const QString& value, const QIcon& icon) {
+    m_items[index].value = value;
+    if (!icon.isNull())
+        m_items[index].icon = icon;
+    update();
+}
+
+void CModeBar::HideItem(int index) {
+    m_items[index].menu = nullptr;
+    update();
+}
+
+QString CModeBar::ShownText(int index) const {
+    const Item& item = m_items[index];
+    return item.state & 8 ? item.title : item.value;
+}
+
+QSize CModeBar::sizeHint() const {
+    return QSize(240, kHeight);
+}
+
+CModeBar::Placement CModeBar::Place(int index) const {
+    const Item& item = m_items[index];
+    const QFontMetrics metrics(m_font);
+    const QString text = ShownText(index);
+    const int textWidth = metrics.horizontalAdvance(text);
+    const bool hasIcon = !item.icon.isNull();
+    Placement place;
+    if (index == 0) {
+        const int textLeft = hasIcon ? 23 : 4;
+        place.iconPos = QPoint(4, 3);
+        place.textRect = QRect(textLeft, 5, textWidth, metrics.height());
+        place.arrowLeft = textLeft + textWidth + 2;
+        place.arrowArea = QRect(place.arrowLeft, 3, kArrowWidth, 20);
+        place.itemArea = QRect(QPoint(3, 2), QPoint(place.arrowLeft + kArrowWidth - 1, height() - 1));
+    } else {
+        place.arrowLeft = width() - kArrowWidth;
+        place.arrowArea = QRect(QPoint(place.arrowLeft, 3), QPoint(width() - 1, 22));
+        const int textLeft = place.arrowLeft - 2 - textWidth;
+        place.textRect = QRect(textLeft, 5, textWidth, metrics.height());
+        place.iconPos = QPoint(textLeft - 19, 3);
+        const int left = (hasIcon ? place.iconPos.x() : textLeft) - 2;
+        place.itemArea = QRect(QPoint(left, 2), QPoint(width() - 1, height() - 1));
+    }
+    return place;
+}
+
+void CModeBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Button));
+    painter.setFont(m_font);
+    painter.setPen(Qt::black);
+    painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+    for (int i = 0; i < int(m_items.size()); ++i) {
+        const Item& item = m_items[i];
+        if (!item.menu)
+            continue;
+        const Placement place = Place(i);
+        if (!item.icon.isNull())
+            item.icon.paint(&painter, QRect(place.iconPos, QSize(kIconSize, kIconSize)));
+        painter.setPen(Qt::black);
+        painter.drawText(place.textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ShownText(i));
+        DrawArrow(painter, place.arrowLeft, item.state & 1);
+        if (item.state & 4) {
+            painter.setPen(Qt::black);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(place.itemArea.adjusted(0, 0, -1, -1));
+        }
+    }
+}
+
+void CModeBar::DrawArrow(QPainter& painter, int left, bool inverted) const {
+    if (inverted)
+        painter.fillRect(QRect(left, 3, kArrowWidth, 20), Qt::black);
+    painter.setPen(inverted ? Qt::white : Qt::black);
+    // Four shrinking lines make the triangle; the end points of each line are not drawn.
+    for (int line = 0; line < 4; ++line)
+        painter.drawLine(left + 3 + line, 12 + line, left + 9 - line, 12 + line);
+}
+
+void CModeBar::SetState(int index, int state, bool now) {
+    m_items[index].state = state;
+    if (now)
+        repaint();
+    else
+        update();
+}
+
+void CModeBar::mousePressEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    for (int i = 0; i < int(m_items.size()); ++i) {
+        if (!m_items[i].menu)
+            continue;
+        const Placement place = Place(i);
+        if (place.arrowArea.contains(point)) {
+            if (m_items[i].state == Idle) {
+                SetState(i, MenuFromArrow, true);
+                PopMenu(i);
+            } else {
+                SetState(i, Idle);
+            }
+        } else if (place.itemArea.contains(point)) {
+            if (m_items[i].state == Idle)
+                SetState(i, PressedOnText);
+        } else {
+            SetState(i, Idle);
+        }
+    }
+}
+
+void CModeBar::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    for (int i = 0; i < int(m_items.size()); ++i) {
+        if (!m_items[i].menu)
+            continue;
+        if (Place(i).itemArea.contains(point)) {
+            if (m_items[i].state & 2) {
+                SetState(i, MenuFromText, true);
+                PopMenu(i);
+            }
+        } else if (m_items[i].state != Idle) {
+            SetState(i, Idle);
+        }
+    }
+}
+
+void CModeBar::PopMenu(int index) {
+    QMenu& menu = *m_items[index].menu;
+    const QPoint topLeft = mapToGlobal(QPoint(0, 0));
+    QPoint at(topLeft.x(), topLeft.y() + height() - 1);
+    if (index == 1)
+        at.setX(topLeft.x() + width() - menu.sizeHint().width());
+    const QAction* chosen = Prompts::PopupMenu(menu, at);
+    SetState(index, Idle);
+    if (chosen && chosen->data().isValid())
+        emit CommandChosen(chosen->data().toInt());
+}
