@@ -1,6 +1,7 @@
 #include "app/AppSettings.h"
 #include "data/CAdoConnection.h"
 #include "tests/support/CScriptedPrompts.h"
+#include "tests/support/WidgetEvents.h"
 #include "tests/ui/MainViewFixture.h"
 #include "ui/main/CRecordListCtrl.h"
 #include "ui/main/Commands.h"
@@ -409,4 +410,27 @@ TEST_F(MainView, RowStatusColoursTheTextOnlyWithAlterColor) {
             EXPECT_TRUE(found) << "row " << row << " alter " << alter;
         }
     }
+}
+
+TEST_F(MainView, ListMenuActsOnThePointedAtRow) {
+    for (int id = 2; id <= 4; ++id) AddEntry({.id = id, .date = "2004-01-12"});
+    CMainView view;
+    view.RefreshList(0);
+    QWidget* viewport = view.List()->viewport();
+    auto rowPoint = [&](int row) { return view.List()->visualRect(view.Model()->index(row, 2)).center(); };
+    Click(viewport, rowPoint(0));
+    EXPECT_EQ(view.m_selectedRow, 0);
+    CScriptedPrompts prompts;
+    // The row the menu opened on wins over the row tapped before.
+    prompts.ChooseMenuItem("Delete");
+    RightClick(viewport, rowPoint(2));
+    EXPECT_EQ(view.m_selectedRow, 2);
+    EXPECT_EQ(view.List()->currentIndex().row(), 2);
+    // Opened below the rows, the menu leaves the tapped row in force.
+    prompts.ChooseMenuItem("Delete");
+    RightClick(viewport, rowPoint(2) + QPoint(0, 100));
+    EXPECT_EQ(view.List()->HeldRow(), -1);
+    EXPECT_EQ(view.m_selectedRow, 2);
+    Click(viewport, rowPoint(2) + QPoint(0, 100));
+    EXPECT_EQ(view.m_selectedRow, -1);
 }

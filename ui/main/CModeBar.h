@@ -34,6 +34,7 @@ public:
     QString ShownText(int index) const;
     QRect ItemArea(int index) const { return Place(index).itemArea; }
     QRect ArrowArea(int index) const { return Place(index).arrowArea; }
+    const QFont& Font() const { return m_font; }
 
     QSize sizeHint() const override;
 

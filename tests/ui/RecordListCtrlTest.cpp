@@ -1,0 +1,113 @@
+#include "tests/support/CScriptedPrompts.h"
+#include "tests/support/WidgetEvents.h"
+#include "ui/main/CListItemModel.h"
+#include "ui/main/CRecordListCtrl.h"
+#include "ui/main/Commands.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QHeaderView>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A list that holds its own rows, as the add-role dialog uses it, inside an owner widget.
+class RecordList : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_owner.resize(240, 200);
+        m_list = new CRecordListCtrl(&m_owner);
+        m_list->setGeometry(0, 0, 240, 200);
+        m_model.SetHeading("Role");
+        for (const char* text : {"Alpha", "Beta", "Gamma"}) m_model.InsertTop(text);
+        m_list->setModel(&m_model);
+        m_list->setColumnWidth(0, 225);
+        QObject::connect(m_list, &CRecordListCtrl::CommandChosen, &m_owner, [this](int command, int row) {
+            m_received << std::pair{command, row};
+        });
+        QObject::connect(m_list, &CRecordListCtrl::RowTapped, [this](int row) { m_taps << row; });
+    }
+
+    QPoint RowPoint(int row) const { return m_list->visualRect(m_model.index(row)).center(); }
+    QPoint BelowLastRow() const { return RowPoint(2) + QPoint(0, 60); }
+
+    QWidget m_owner;
+    CRecordListCtrl* m_list = nullptr;
+    CListItemModel m_model;
+    QList<std::pair<int, int>> m_received;
+    QList<int> m_taps;
+};
+
+}  // namespace
+
+TEST_F(RecordList, ShowsRowsInsertedAtTheTop) {
+    EXPECT_EQ(m_list->CellText(0, 0), "Gamma");
+    EXPECT_EQ(m_list->CellText(2, 0), "Alpha");
+    m_model.RemoveAt(1);
+    EXPECT_EQ(m_model.Texts(), QStringList({"Gamma", "Alpha"}));
+    EXPECT_EQ(m_list->verticalHeader()->defaultSectionSize(), m_list->fontMetrics().height());
+    QFont larger = m_list->font();
+    larger.setPixelSize(20);
+    m_list->setFont(larger);
+    EXPECT_EQ(m_list->verticalHeader()->defaultSectionSize(), QFontMetrics(larger).height())
+        << "rows are measured again when the font changes";
+}
+
+TEST_F(RecordList, DeleteMenuReachesTheOwnerWithTheHeldRow) {
+    struct Case {
+        QPoint point;
+        int row;
+        bool choose;
+    };
+    const Case cases[] = {
+        {RowPoint(2), 2, true}, {RowPoint(0), 0, true}, {BelowLastRow(), -1, true}, {RowPoint(1), 1, false}};
+    for (const Case& c : cases) {
+        CScriptedPrompts prompts;
+        if (c.choose)
+            prompts.ChooseMenuItem("Delete");
+        else
+            prompts.OnMenu([](QMenu&) { return nullptr; });
+        m_received.clear();
+        RightClick(m_list->viewport(), c.point);
+        ASSERT_EQ(prompts.Prompts().size(), 1);
+        EXPECT_EQ(prompts.Prompts().first().text, "Delete") << "one item only";
+        EXPECT_EQ(m_list->HeldRow(), c.row);
+        using Commands = QList<std::pair<int, int>>;
+        const Commands wanted = c.choose ? Commands{{ID_RECORD_DELETE, c.row}} : Commands{};
+        EXPECT_EQ(m_received, wanted);
+    }
+    EXPECT_TRUE(m_taps.isEmpty()) << "a right click is not a tap";
+}
+
+TEST_F(RecordList, LongPressOpensTheMenuWithoutATap) {
+    CScriptedPrompts prompts;
+    prompts.ChooseMenuItem("Delete");
+    Press(m_list->viewport(), RowPoint(1));
+    // Wait for the hold to be recognised; the limit is generous, nothing is timed.
+    QDeadlineTimer deadline(10000);
+    while (prompts.Prompts().isEmpty() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    Release(m_list->viewport(), RowPoint(1));
+    EXPECT_EQ(m_received, (QList<std::pair<int, int>>{{ID_RECORD_DELETE, 1}}));
+    EXPECT_TRUE(m_taps.isEmpty());
+
+    Click(m_list->viewport(), RowPoint(2));
+    Click(m_list->viewport(), BelowLastRow());
+    EXPECT_EQ(m_taps, QList<int>({2, -1}));
+}
+
+TEST_F(RecordList, StripsColourTheOddRows) {
+    for (bool strips : {true, false}) {
+        m_list->SetStrips(strips);
+        const QImage picture = m_list->viewport()->grab().toImage();
+        for (int row = 0; row < 3; ++row) {
+            const QColor wanted = strips && row % 2 ? QColor(204, 255, 221) : QColor(Qt::white);
+            // Right of the text, inside the row.
+            const QPoint point(220, RowPoint(row).y());
+            EXPECT_EQ(picture.pixelColor(point).name(), wanted.name())
+                << "row " << row << " strips " << strips;
+        }
+    }
+}
