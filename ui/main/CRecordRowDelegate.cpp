@@ -10,4 +10,6 @@ void CRecordRowDelegate::initStyleOption(QStyleOptionViewItem* option, const QMo
     option->palette.setColor(QPalette::Text, text);
     option->palette.setColor(QPalette::WindowText, text);
     option->backgroundBrush = m_list.BackgroundColor(index.row());
+    // The row is the unit of selection; a frame around one cell of it would mislead.
+    option->state &= ~QStyle::State_HasFocus;
 }

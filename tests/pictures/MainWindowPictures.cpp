@@ -1,0 +1,77 @@
+#include "tests/pictures/Pictures.h"
+#include "tests/support/CScriptedPrompts.h"
+#include "tests/support/WidgetEvents.h"
+#include "ui/main/CMainFrame.h"
+#include "ui/main/CMainView.h"
+#include "ui/main/CModeBar.h"
+#include "ui/main/CTimeRangeDlg.h"
+#include "ui/main/Commands.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+
+using MainWindowPictures = PictureTest;
+
+namespace {
+
+// Shows the frame and lets its first paint fill the list, as at start-up.
+void ShowFilled(CMainFrame& frame) {
+    frame.show();
+    frame.grab();
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+TEST_F(MainWindowPictures, EachWorkingMode) {
+    CMainFrame frame;
+    ShowFilled(frame);
+    CMainView& view = *frame.View();
+    SavePicture(frame, "main-time-register");
+    view.SetPeriod(ID_PERIOD_ALL);
+    SavePicture(frame, "main-time-register-all");
+    view.SetPeriod(ID_PERIOD_WEEK);
+    view.m_searchCondition = "Description LIKE ?";
+    view.m_searchParams = {"%meet%"};
+    view.SetWorkingMode(ID_MODE_SEARCH_RESULTS);
+    SavePicture(frame, "main-search-results");
+    const std::pair<int, const char*> modes[] = {{ID_MODE_CATEGORIES, "main-categories"},
+                                                 {ID_MODE_ROLES, "main-roles"},
+                                                 {ID_MODE_PEOPLE, "main-people"}};
+    for (const auto& [command, name] : modes) {
+        view.SetWorkingMode(command);
+        SavePicture(frame, name);
+    }
+    frame.resize(480, 420);
+    view.SetWorkingMode(ID_MODE_TIME_REGISTER);
+    QApplication::processEvents();
+    SavePicture(frame, "main-time-register-wide");
+    frame.close();
+}
+
+TEST_F(MainWindowPictures, ModeMenuOpen) {
+    CMainFrame frame;
+    ShowFilled(frame);
+    CScriptedPrompts prompts;
+    prompts.OnMenu([&](QMenu& menu) -> QAction* {
+        SavePicture(frame, "main-mode-bar-open");
+        menu.adjustSize();
+        SavePicture(menu, "main-mode-menu");
+        return nullptr;
+    });
+    CModeBar& bar = *frame.ModeBar();
+    Press(&bar, bar.ArrowArea(0).center());
+    Release(&bar, bar.ArrowArea(0).center());
+    frame.close();
+}
+
+TEST_F(MainWindowPictures, TimeRangeDialog) {
+    CTimeRangeDlg dialog;
+    dialog.m_fromEnabled = true;
+    dialog.m_from = PictureNow().addDays(-30);
+    dialog.show();
+    QApplication::processEvents();
+    SavePicture(dialog, "time-range-dialog");
+    dialog.close();
+}

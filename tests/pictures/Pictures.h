@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tests/support/TestEnv.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+class QWidget;
+
+// The day every picture is taken on: Wednesday 12 June 2024, mid-morning.
+QDateTime PictureNow();
+
+// A picture test: US dates, the clock at PictureNow(), start-up state, and a database with a
+// handful of realistic roles, people, categories and entries around the picture day.
+class PictureTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    TestEnv m_env;
+};
+
+// Renders `widget` to <build>/pictures/<name>.png and returns the file's path; a failed save
+// fails the test.
+QString SavePicture(QWidget& widget, const QString& name);
