@@ -160,15 +160,26 @@ QString CAdoRecordset::GetFieldText(int index) {
         return QString();
     if (index < 0 || index >= m_columns)
         return QStringLiteral("0");
-    if (!m_hasRow || sqlite3_column_type(m_stmt, index) == SQLITE_NULL)
+    if (!m_hasRow)
         return kEmpty;
+    // A NULL value has no text.
     const char* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
-    const int bytes = sqlite3_column_bytes(m_stmt, index);
     if (!text)
         return kEmpty;
+    const int bytes = sqlite3_column_bytes(m_stmt, index);
     if (m_isDate[size_t(index)])
         return DateColumnText(text, bytes);
     return QString::fromUtf8(text, bytes);
+}
+
+int CAdoRecordset::GetFieldInt(int index) {
+    if (m_open && m_hasRow && index >= 0 && index < m_columns && !m_isDate[size_t(index)]) {
+        // Read in place: the connection is used by this thread only.
+        sqlite3_value* value = sqlite3_column_value(m_stmt, index);
+        if (sqlite3_value_type(value) == SQLITE_INTEGER)
+            return static_cast<int>(static_cast<uint32_t>(sqlite3_value_int64(value)));  // wraps as TextToInt
+    }
+    return TextToInt(GetFieldText(index));
 }
 
 QString CAdoRecordset::DateColumnText(const char* stored, int bytes) {
@@ -178,7 +189,7 @@ QString CAdoRecordset::DateColumnText(const char* stored, int bytes) {
     m_lastStoredDate = QByteArray(stored, bytes);
     if (date.isValid()) {
         DateText formatter;
-        formatter.SetDate(QDateTime(date, QTime(0, 0)));
+        formatter.SetDate(QDateTime(date, QTime(0, 0), Qt::UTC));
         m_lastDateText = formatter.Format(m_datePicture);
     } else {
         m_lastDateText = QString::fromUtf8(stored, bytes);

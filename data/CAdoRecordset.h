@@ -26,6 +26,9 @@ public:
     bool MoveNext();
     bool IsEOF() const;
     QString GetFieldText(int index);
+    // TextToInt(GetFieldText(index)) without making the text when the value is stored as an
+    // integer (long lists read their IDs and numbers this way).
+    int GetFieldInt(int index);
     // 0: the store does not know the count of a forward-only result before it is walked.
     int GetRecordCount() const { return 0; }
     bool Close();

@@ -20,6 +20,7 @@ public:
 private:
     QString RunText(QChar letter, int length) const;
 
-    QDateTime m_date = QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+    // Only the fields are formatted; a UTC value needs no time-zone look-up to make.
+    QDateTime m_date = QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
     bool m_hasDate = false;
 };

@@ -257,7 +257,8 @@ QString CMainView::DurationText(long long minutes) {
 
 void CMainView::ClearRows() {
     m_model->SetRowCount(0);
-    std::vector<TimeEntryRow>().swap(m_timeRows);
+    // The entries keep their room: the next rebuild of the same list fills it again.
+    m_timeRows.clear();
     std::vector<NamedItemRow>().swap(m_namedRows);
     std::vector<AnalysisRow>().swap(m_analysisRows);
     m_selectedRow = -1;
@@ -292,6 +293,8 @@ void CMainView::RefreshList(int mode) {
             FillAnalysis();
             break;
     }
+    if (m_timeRows.empty())
+        m_timeRows.shrink_to_fit();
     if (!filled)
         Prompts::MessageBox(this, LoadString(IDS_DATABASE_ERROR), LoadString(IDS_WARNING), MsgIcon::Stop);
     if (m_model->rowCount() < kRowsWithoutScrollBar)
@@ -317,12 +320,12 @@ bool CMainView::FillTimeEntries(const QString& sql, const QStringList& params) {
     long long total = 0;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         TimeEntryRow row;
-        row.id = TextToInt(rs.GetFieldText(0));
+        row.id = rs.GetFieldInt(0);
         row.date = rs.GetFieldText(1);
         row.description = rs.GetFieldText(2);
-        row.minutes = TextToInt(rs.GetFieldText(3));
+        row.minutes = rs.GetFieldInt(3);
         if (alterColor) {
-            const int status = TextToInt(rs.GetFieldText(4));
+            const int status = rs.GetFieldInt(4);
             row.status = status >= 0 && status <= 3 ? uint8_t(status) : 0;
         }
         total += row.minutes;

@@ -1,0 +1,31 @@
+#include "data/CAdoConnection.h"
+#include "data/CAdoRecordset.h"
+#include "data/SqlHelpers.h"
+#include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
+
+// GetFieldInt reads what TextToInt makes of GetFieldText, whatever the stored value is.
+TEST(RecordsetFieldInt, AgreesWithTheTextOfEveryKindOfValue) {
+    TestEnv env;
+    env.MakeDatabase();
+    CAdoRecordset rs(AppDatabase);
+    ASSERT_TRUE(
+        rs.Open("INSERT INTO TimeRegister (ID, Description, OccurTime, Duration) "
+                "VALUES (7, '12abc', '2004-01-12', 605)"));
+    ASSERT_TRUE(
+        rs.Open("SELECT ID, Description, OccurTime, Duration, -5, 4294967301, -4294967301, 2.75, NULL, "
+                "x'3132', ' 42' FROM TimeRegister"));
+    rs.MoveFirst();
+    for (int column = 0; column <= 11; ++column)
+        EXPECT_EQ(rs.GetFieldInt(column), TextToInt(rs.GetFieldText(column)))
+            << "column " << column << ": " << rs.GetFieldText(column).toStdString();
+    EXPECT_EQ(rs.GetFieldInt(0), 7);
+    EXPECT_EQ(rs.GetFieldInt(3), 605);
+    EXPECT_EQ(rs.GetFieldInt(5), 5);  // 2^32 + 5 wraps like the handheld's long
+    rs.MoveNext();
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_EQ(rs.GetFieldInt(0), 0);
+    rs.Close();
+    EXPECT_EQ(rs.GetFieldInt(0), 0);
+}
