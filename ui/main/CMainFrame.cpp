@@ -43,8 +43,10 @@ void CMainFrame::SetApplicationHandler(std::function<bool(int command)> handler)
     m_applicationHandler = std::move(handler);
 }
 
-void CMainFrame::AddCommand(int command, const QString& text, const QString& tip, const QString& icon) {
+void CMainFrame::AddCommand(int command, const QString& name, const QString& text, const QString& tip,
+                            const QString& icon) {
     auto* action = new QAction(text, this);
+    action->setObjectName(name + QStringLiteral("Action"));
     action->setData(command);
     action->setToolTip(tip);
     if (!icon.isEmpty())
@@ -56,19 +58,22 @@ void CMainFrame::AddCommand(int command, const QString& text, const QString& tip
 
 void CMainFrame::BuildActions() {
     // Each tool-bar button's tip names its own command.
-    AddCommand(ID_FILE_NEW, tr("New"), tr("New"), QStringLiteral("new"));
-    AddCommand(ID_REPORT_SEARCH, tr("&Search"), tr("Search"), QStringLiteral("search"));
-    AddCommand(ID_REPORT_ANALYZE, tr("&Analyze"), tr("Analyze"));
-    AddCommand(ID_REPORT_SHOW_CHART, tr("Show &chart"), tr("Show chart"), QStringLiteral("chart"));
-    AddCommand(ID_APP_ABOUT, tr("&About Kairova..."), tr("About Kairova"));
-    AddCommand(ID_TOOLS_HELP, tr("&Help"), tr("Help"), QStringLiteral("help"));
-    AddCommand(ID_TOOLS_OPTIONS, tr("&Options"), tr("Options"));
+    AddCommand(ID_FILE_NEW, QStringLiteral("new"), tr("New"), tr("New"), QStringLiteral("new"));
+    AddCommand(ID_REPORT_SEARCH, QStringLiteral("search"), tr("&Search"), tr("Search"),
+               QStringLiteral("search"));
+    AddCommand(ID_REPORT_ANALYZE, QStringLiteral("analyze"), tr("&Analyze"), tr("Analyze"));
+    AddCommand(ID_REPORT_SHOW_CHART, QStringLiteral("chart"), tr("Show &chart"), tr("Show chart"),
+               QStringLiteral("chart"));
+    AddCommand(ID_APP_ABOUT, QStringLiteral("about"), tr("&About Kairova..."), tr("About Kairova"));
+    AddCommand(ID_TOOLS_HELP, QStringLiteral("help"), tr("&Help"), tr("Help"), QStringLiteral("help"));
+    AddCommand(ID_TOOLS_OPTIONS, QStringLiteral("options"), tr("&Options"), tr("Options"));
     Action(ID_FILE_NEW)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     Action(ID_REPORT_SEARCH)->setShortcut(QKeySequence::Find);
     Action(ID_TOOLS_HELP)->setShortcut(QKeySequence::HelpContents);
 
     // A desktop window closes with Ctrl+Q like its neighbours.
     auto* quit = new QAction(this);
+    quit->setObjectName(QStringLiteral("quitAction"));
     quit->setShortcut(QKeySequence::Quit);
     connect(quit, &QAction::triggered, this, &QWidget::close);
     addAction(quit);

@@ -33,7 +33,8 @@ public:
 
 private:
     bool OnFrameCommand(int command);
-    void AddCommand(int command, const QString& text, const QString& tip, const QString& icon = QString());
+    void AddCommand(int command, const QString& name, const QString& text, const QString& tip,
+                    const QString& icon = QString());
     void BuildActions();
     void BuildMenus();
     void BuildToolBar();
