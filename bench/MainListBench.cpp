@@ -7,6 +7,7 @@
 #include "ui/main/CRecordListCtrl.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -39,6 +40,16 @@ bool UseDatabase(benchmark::State& state) {
 long HeapInUse() {
     const struct mallinfo2 info = mallinfo2();
     return long(info.uordblks + info.hblkhd);
+}
+
+// Resident bytes of the process; meaningful per row when this benchmark runs alone
+// (--benchmark_filter=RefreshListAll), before any other has left free memory behind.
+long ResidentBytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * 4096 : 0;
 }
 
 // The statement walked in plain C: the numbers read as numbers, the two texts touched in place
@@ -81,12 +92,15 @@ void BM_RefreshListAll(benchmark::State& state) {
     CMainView view;
     view.m_period.SetCommand(ID_PERIOD_ALL);
     const long before = HeapInUse();
+    const long residentBefore = ResidentBytes();
     view.RefreshList(0);
     const long after = HeapInUse();
+    const long residentAfter = ResidentBytes();
     const double rows = double(view.m_timeRows.size());
     for (auto _ : state) view.RefreshList(0);
     state.counters["rows"] = rows;
     state.counters["heap_bytes_per_row"] = rows > 0 ? double(after - before) / rows : 0;
+    state.counters["resident_bytes_per_row"] = rows > 0 ? double(residentAfter - residentBefore) / rows : 0;
     if (view.CountLabel()->text() != CMainView::ItemCountText(kEntries))
         state.SkipWithError("the list does not hold every entry");
 }
