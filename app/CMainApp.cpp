@@ -1,10 +1,5 @@
 #include "app/CMainApp.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QStandardPaths>
-
 #include "app/AppSettings.h"
 #include "app/AppState.h"
 #include "app/CRegistryKey.h"
@@ -14,6 +9,11 @@
 #include "data/Schema.h"
 #include "platform/Prompts.h"
 #include "ui/main/CMainFrame.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
 
 namespace {
 
@@ -37,7 +37,9 @@ CMainApp::~CMainApp() {
     AppDatabase.Close();
 }
 
-QString CMainApp::LockPath(const QString& databasePath) { return databasePath + QStringLiteral(".lock"); }
+QString CMainApp::LockPath(const QString& databasePath) {
+    return databasePath + QStringLiteral(".lock");
+}
 
 bool CMainApp::LocateDatabase() {
     const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/Kairova.cdb");
@@ -66,17 +68,20 @@ bool CMainApp::PrepareDatabase() {
     m_lock = std::make_unique<QLockFile>(LockPath(path));
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
-        StartupMessage(QCoreApplication::translate("Kairova", "Kairova is already running with the database %1.").arg(path));
+        StartupMessage(
+            QCoreApplication::translate("Kairova", "Kairova is already running with the database %1.")
+                .arg(path));
         return false;
     }
     switch (CheckDatabase(path)) {
         case DatabaseState::NotADatabase:
-            StartupMessage(QCoreApplication::translate("Kairova", "The file %1 is not a Kairova database.").arg(path));
+            StartupMessage(
+                QCoreApplication::translate("Kairova", "The file %1 is not a Kairova database.").arg(path));
             return false;
         case DatabaseState::UnknownSchema:
-            StartupMessage(
-                QCoreApplication::translate("Kairova", "The database %1 was made by another version of Kairova.")
-                    .arg(path));
+            StartupMessage(QCoreApplication::translate(
+                               "Kairova", "The database %1 was made by another version of Kairova.")
+                               .arg(path));
             return false;
         case DatabaseState::ReadOnly:
             StartupMessage(QCoreApplication::translate(

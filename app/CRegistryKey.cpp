@@ -4,7 +4,9 @@
 #include <QStandardPaths>
 
 namespace {
-bool ValidName(const QString& name) { return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\'); }
+bool ValidName(const QString& name) {
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\');
+}
 }  // namespace
 
 QString CRegistryKey::SettingsPath() {
@@ -21,7 +23,9 @@ CRegistryKey::CRegistryKey(const QString& subKey, bool) {
     m_settings = std::move(settings);
 }
 
-CRegistryKey::~CRegistryKey() { Close(); }
+CRegistryKey::~CRegistryKey() {
+    Close();
+}
 
 bool CRegistryKey::ValueExists(const QString& name) const {
     return m_settings && ValidName(name) && m_settings->contains(name);

@@ -1,11 +1,11 @@
 #include "data/CAdoConnection.h"
 
-#include <sqlite3.h>
-
 #include "data/CBackup.h"
 #include "data/SqlHelpers.h"
 #include "platform/Clock.h"
 #include "platform/DebugOutput.h"
+
+#include <sqlite3.h>
 
 CAdoConnection AppDatabase;
 
@@ -18,7 +18,9 @@ bool& TransactionsEnabled() {
 
 CAdoConnection::CAdoConnection(const QString& path) : m_path(path) {}
 
-CAdoConnection::~CAdoConnection() { Close(); }
+CAdoConnection::~CAdoConnection() {
+    Close();
+}
 
 void CAdoConnection::SetPath(const QString& path) {
     if (path == m_path)
@@ -78,7 +80,8 @@ bool CAdoConnection::Begin() {
         return false;
     if (m_depth == 0)
         BeforeChange();
-    const QByteArray sql = m_depth == 0 ? QByteArray("BEGIN IMMEDIATE") : "SAVEPOINT s" + QByteArray::number(m_depth);
+    const QByteArray sql =
+        m_depth == 0 ? QByteArray("BEGIN IMMEDIATE") : "SAVEPOINT s" + QByteArray::number(m_depth);
     if (!Exec(sql.constData()))
         return false;
     ++m_depth;
@@ -90,7 +93,8 @@ bool CAdoConnection::Commit() {
         return true;
     if (!m_db || m_depth == 0)
         return false;
-    const QByteArray sql = m_depth == 1 ? QByteArray("COMMIT") : "RELEASE s" + QByteArray::number(m_depth - 1);
+    const QByteArray sql =
+        m_depth == 1 ? QByteArray("COMMIT") : "RELEASE s" + QByteArray::number(m_depth - 1);
     if (!Exec(sql.constData()))
         return false;
     --m_depth;
@@ -116,4 +120,6 @@ bool CAdoConnection::Rollback() {
     return ok;
 }
 
-void CAdoConnection::SetTransactionsEnabled(bool enabled) { TransactionsEnabled() = enabled; }
+void CAdoConnection::SetTransactionsEnabled(bool enabled) {
+    TransactionsEnabled() = enabled;
+}

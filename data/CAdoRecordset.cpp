@@ -1,13 +1,12 @@
 #include "data/CAdoRecordset.h"
 
-#include <sqlite3.h>
-
-#include <cstring>
-
 #include "data/CAdoConnection.h"
 #include "data/DateText.h"
 #include "data/ShortDate.h"
 #include "data/SqlHelpers.h"
+
+#include <cstring>
+#include <sqlite3.h>
 
 namespace {
 
@@ -68,7 +67,9 @@ QDate StoredDate(const char* text, int bytes) {
 
 CAdoRecordset::CAdoRecordset(CAdoConnection& connection) : m_connection(connection) {}
 
-CAdoRecordset::~CAdoRecordset() { Close(); }
+CAdoRecordset::~CAdoRecordset() {
+    Close();
+}
 
 bool CAdoRecordset::Open(const QString& sql, const QStringList& params) {
     Close();
@@ -153,7 +154,9 @@ bool CAdoRecordset::MoveNext() {
     return Step();
 }
 
-bool CAdoRecordset::IsEOF() const { return !m_open || !m_hasRow; }
+bool CAdoRecordset::IsEOF() const {
+    return !m_open || !m_hasRow;
+}
 
 QString CAdoRecordset::GetFieldText(int index) {
     if (!m_open)
@@ -172,7 +175,8 @@ QString CAdoRecordset::GetFieldText(int index) {
 }
 
 QString CAdoRecordset::DateColumnText(const char* stored, int bytes) {
-    if (m_lastStoredDate.size() == bytes && std::memcmp(m_lastStoredDate.constData(), stored, size_t(bytes)) == 0)
+    if (m_lastStoredDate.size() == bytes &&
+        std::memcmp(m_lastStoredDate.constData(), stored, size_t(bytes)) == 0)
         return m_lastDateText;
     const QDate date = StoredDate(stored, bytes);
     m_lastStoredDate = QByteArray(stored, bytes);

@@ -1,19 +1,20 @@
 #include "data/Schema.h"
 
-#include <sqlite3.h>
-#include <unistd.h>
+#include "data/SqlHelpers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-#include "data/SqlHelpers.h"
+#include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kSchemaVersion = 1;
-const char* const kTables[] = {"Role", "People", "Category", "Subcategory", "TimeRegister", "RoleTime", "Autonumber"};
+const char* const kTables[] = {"Role",         "People",   "Category",  "Subcategory",
+                               "TimeRegister", "RoleTime", "Autonumber"};
 
 int IntQuery(sqlite3* db, const char* sql, int fallback) {
     sqlite3_stmt* stmt = nullptr;
@@ -27,8 +28,8 @@ int IntQuery(sqlite3* db, const char* sql, int fallback) {
 bool HasTable(sqlite3* db, const char* table) {
     sqlite3_stmt* stmt = nullptr;
     bool found = false;
-    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?", -1, &stmt, nullptr) ==
-        SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?", -1, &stmt,
+                           nullptr) == SQLITE_OK) {
         sqlite3_bind_text(stmt, 1, table, -1, SQLITE_STATIC);
         found = sqlite3_step(stmt) == SQLITE_ROW;
     }
@@ -38,8 +39,8 @@ bool HasTable(sqlite3* db, const char* table) {
 
 bool BuildDatabase(const QString& path) {
     sqlite3* db = nullptr;
-    bool ok = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
-              SQLITE_OK;
+    bool ok = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              nullptr) == SQLITE_OK;
     const QByteArray sql = "BEGIN;" + SchemaSql().toUtf8() + ";COMMIT;";
     int rc = SQLITE_OK;
     if (ok) {
@@ -101,8 +102,7 @@ DatabaseState CheckDatabase(const QString& path) {
         }
     }
     sqlite3_close(db);
-    if (state == DatabaseState::Ready &&
-        (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable()))
+    if (state == DatabaseState::Ready && (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable()))
         state = DatabaseState::ReadOnly;
     return state;
 }

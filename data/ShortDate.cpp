@@ -1,8 +1,8 @@
 #include "data/ShortDate.h"
 
-#include <QLocale>
-
 #include "data/DateText.h"
+
+#include <QLocale>
 
 namespace {
 
@@ -32,8 +32,7 @@ QString PictureFromQtFormat(const QString& format) {
             continue;
         }
         qsizetype run = 1;
-        while (i + run < format.size() && format[i + run] == c)
-            ++run;
+        while (i + run < format.size() && format[i + run] == c) ++run;
         if (c == u'd' || c == u'M')
             picture += QString(run > 4 ? 4 : run, c);
         else if (c == u'y')
@@ -110,8 +109,7 @@ int ReadName(const QString& text, qsizetype& pos, bool month, QLocale::FormatTyp
 bool MatchLiteral(const QString& text, qsizetype& pos, const QString& literal) {
     for (const QChar c : literal) {
         if (c.isSpace()) {
-            while (pos < text.size() && text[pos].isSpace())
-                ++pos;
+            while (pos < text.size() && text[pos].isSpace()) ++pos;
             continue;
         }
         if (pos >= text.size() || text[pos] != c)
@@ -123,7 +121,9 @@ bool MatchLiteral(const QString& text, qsizetype& pos, const QString& literal) {
 
 }  // namespace
 
-QString ShortDatePicture() { return PictureFromQtFormat(QLocale().dateFormat(QLocale::ShortFormat)); }
+QString ShortDatePicture() {
+    return PictureFromQtFormat(QLocale().dateFormat(QLocale::ShortFormat));
+}
 
 QString ShortDateText(const QDate& date) {
     DateText text;
@@ -163,11 +163,12 @@ QDate ParseDateText(const QString& text, const QString& picture) {
                 return QDate();  // time and other fields have no place in a date text
         }
     }
-    while (pos < text.size() && text[pos].isSpace())
-        ++pos;
+    while (pos < text.size() && text[pos].isSpace()) ++pos;
     if (pos != text.size() || year < 0 || month < 1 || day < 1)
         return QDate();
     return QDate(year, month, day);
 }
 
-QDate ParseShortDate(const QString& text) { return ParseDateText(text, ShortDatePicture()); }
+QDate ParseShortDate(const QString& text) {
+    return ParseDateText(text, ShortDatePicture());
+}

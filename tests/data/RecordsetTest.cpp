@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "tests/support/TestEnv.h"
+
+#include <gtest/gtest.h>
 
 TEST(Recordset, ReservedRowsOfANewDatabase) {
     TestEnv env;
