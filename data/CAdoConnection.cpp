@@ -5,9 +5,13 @@
 #include "platform/Clock.h"
 #include "platform/DebugOutput.h"
 
+#include <QFile>
+
 #include <sqlite3.h>
 
 CAdoConnection AppDatabase;
+
+const int CAdoConnection::kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
 
 namespace {
 bool& TransactionsEnabled() {
@@ -33,7 +37,7 @@ sqlite3* CAdoConnection::Handle() {
     if (m_db || m_path.isEmpty())
         return m_db;
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db, kOpenFlags, nullptr);
     if (rc != SQLITE_OK) {
         TraceComError(rc);
         sqlite3_close(db);

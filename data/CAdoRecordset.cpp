@@ -63,6 +63,18 @@ QDate StoredDate(const char* text, int bytes) {
     return QDate(number(0, 4), number(5, 2), number(8, 2));
 }
 
+// Integers in decimal. The small ones (status, levels, priorities, durations of up to a day) are
+// shared texts made once, so reading them costs no allocation.
+QString NumberText(qint64 value) {
+    constexpr qint64 kShared = 1440;
+    static const QStringList shared = [] {
+        QStringList texts;
+        for (qint64 i = 0; i <= kShared; ++i) texts << QString::number(i);
+        return texts;
+    }();
+    return value >= 0 && value <= kShared ? shared[value] : QString::number(value);
+}
+
 }  // namespace
 
 CAdoRecordset::CAdoRecordset(CAdoConnection& connection) : m_connection(connection) {}
@@ -163,12 +175,20 @@ QString CAdoRecordset::GetFieldText(int index) {
         return QString();
     if (index < 0 || index >= m_columns)
         return QStringLiteral("0");
-    if (!m_hasRow || sqlite3_column_type(m_stmt, index) == SQLITE_NULL)
+    if (!m_hasRow)
         return kEmpty;
-    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
-    const int bytes = sqlite3_column_bytes(m_stmt, index);
+    // One column call, then the value's own accessors (the connection is used from one thread).
+    sqlite3_value* value = sqlite3_column_value(m_stmt, index);
+    const int type = sqlite3_value_type(value);
+    if (type == SQLITE_NULL)
+        return kEmpty;
+    if (type == SQLITE_INTEGER)
+        return NumberText(sqlite3_value_int64(value));
+    // A value SQLite cannot turn into text gives no pointer.
+    const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
     if (!text)
         return kEmpty;
+    const int bytes = sqlite3_value_bytes(value);
     if (m_isDate[size_t(index)])
         return DateColumnText(text, bytes);
     return QString::fromUtf8(text, bytes);
@@ -182,7 +202,7 @@ QString CAdoRecordset::DateColumnText(const char* stored, int bytes) {
     m_lastStoredDate = QByteArray(stored, bytes);
     if (date.isValid()) {
         DateText formatter;
-        formatter.SetDate(QDateTime(date, QTime(0, 0)));
+        formatter.SetDate(date);
         m_lastDateText = formatter.Format(m_datePicture);
     } else {
         m_lastDateText = QString::fromUtf8(stored, bytes);

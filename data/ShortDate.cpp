@@ -6,12 +6,10 @@
 
 namespace {
 
-const QString kPictureLetters = QStringLiteral("dMywqghHmst");
-
 // Appends `text` so that DateText copies it as it stands.
 void AppendLiteral(QString& picture, const QString& text) {
     for (const QChar c : text) {
-        if (kPictureLetters.contains(c))
+        if (DateText::IsPictureLetter(c))
             picture += u'\'' + QString(c) + u'\'';
         else if (c != u'\'')
             picture += c;
@@ -66,7 +64,7 @@ QList<Field> PictureFields(const QString& picture) {
                 addLiteral(c);
         } else if (c == u'\'') {
             quoted = true;
-        } else if (kPictureLetters.contains(c)) {
+        } else if (DateText::IsPictureLetter(c)) {
             if (!fields.isEmpty() && fields.last().letter == c)
                 ++fields.last().length;
             else
@@ -127,7 +125,7 @@ QString ShortDatePicture() {
 
 QString ShortDateText(const QDate& date) {
     DateText text;
-    text.SetDate(QDateTime(date, QTime(0, 0)));
+    text.SetDate(date);
     return text.Format(ShortDatePicture());
 }
 
