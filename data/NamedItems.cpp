@@ -79,7 +79,10 @@ int CreateIfMissing(CAdoRecordset& rs, const QString& name, const QString& table
                           .arg(priority)
                           .arg(parent),
                       {name});
-    if (!inserted || !PersistId(rs, counter, newId) || !transaction.Commit())
+    // A failed insert still keeps its counter, so the identifier is not issued again after a
+    // restart either; a failed counter write takes the row back with it.
+    const bool persisted = PersistId(rs, counter, newId);
+    if (!persisted || !transaction.Commit() || !inserted)
         return CreateInsertFailed;
     id = QString::number(newId);
     return CreateDone;

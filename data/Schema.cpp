@@ -1,5 +1,6 @@
 #include "data/Schema.h"
 
+#include "data/CAdoConnection.h"
 #include "data/SqlHelpers.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QTemporaryFile>
 
 #include <sqlite3.h>
-#include <unistd.h>
 
 namespace {
 
@@ -39,8 +39,8 @@ bool HasTable(sqlite3* db, const char* table) {
 
 bool BuildDatabase(const QString& path) {
     sqlite3* db = nullptr;
-    bool ok = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                              nullptr) == SQLITE_OK;
+    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
     const QByteArray sql = "BEGIN;" + SchemaSql().toUtf8() + ";COMMIT;";
     int rc = SQLITE_OK;
     if (ok) {
@@ -71,8 +71,9 @@ DatabaseState CreateDatabase(const QString& path) {
     temporary.close();
     if (!BuildDatabase(temporary.fileName()))
         return DatabaseState::CannotCreate;
-    // link() refuses an existing target, so a file that appeared meanwhile is never replaced.
-    if (::link(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+    // QFile::rename never replaces an existing file, so one that appeared meanwhile is kept; unlike
+    // link() it also works on file systems without hard links.
+    if (!QFile::rename(temporary.fileName(), path))
         return DatabaseState::CannotCreate;
     return DatabaseState::Created;
 }
@@ -84,11 +85,14 @@ DatabaseState CheckDatabase(const QString& path) {
     if (!info.isFile() || info.size() == 0)
         return DatabaseState::NotADatabase;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    // Read-write (never created): a journal left hot by a crash must be rolled back before the
+    // file can be read at all, and a read-only connection cannot do that.
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+        SQLITE_OK) {
         sqlite3_close(db);
         return DatabaseState::NotADatabase;
     }
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3_busy_timeout(db, CAdoConnection::kBusyTimeoutMs);
     DatabaseState state = DatabaseState::Ready;
     const int version = IntQuery(db, "PRAGMA user_version", -1);
     if (version < 0 || IntQuery(db, "SELECT count(*) FROM sqlite_master", -1) < 0) {

@@ -2,6 +2,7 @@
 
 #include "platform/DebugOutput.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <sqlite3.h>
 
@@ -21,9 +22,11 @@ int TextToInt(const QString& text) {
         negative = low(i) == '-';
         ++i;
     }
-    uint32_t value = 0;  // wraps like the handheld's 32-bit long
-    for (; i < n && low(i) >= '0' && low(i) <= '9'; ++i) value = value * 10u + uint32_t(low(i) - '0');
-    return static_cast<int>(negative ? 0u - value : value);
+    // Out of range saturates, as strtol does, rather than wrapping into some other valid ID.
+    const int64_t limit = negative ? -int64_t(INT32_MIN) : INT32_MAX;
+    int64_t value = 0;
+    for (; i < n && low(i) >= '0' && low(i) <= '9'; ++i) value = std::min(limit, value * 10 + (low(i) - '0'));
+    return static_cast<int>(negative ? -value : value);
 }
 
 void TraceComError(long code) {
