@@ -17,11 +17,14 @@
 
 namespace {
 
+// "TopDir" when it names a folder, else the user's data folder (an empty text would put the
+// database at the root of the file system).
 QString TopFolder() {
     CRegistryKey key(QStringLiteral("PMail/Attachments"), true);
-    if (key.ValueExists(QStringLiteral("TopDir")))
-        return key.ReadString(QStringLiteral("TopDir"), QString());
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString topDir = key.ValueExists(QStringLiteral("TopDir"))
+                               ? key.ReadString(QStringLiteral("TopDir"), QString()).trimmed()
+                               : QString();
+    return topDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) : topDir;
 }
 
 void StartupMessage(const QString& text) {
@@ -30,7 +33,8 @@ void StartupMessage(const QString& text) {
 
 }  // namespace
 
-CMainApp::CMainApp() = default;
+CMainApp::CMainApp(const QString& programFolder)
+    : m_programFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder) {}
 
 CMainApp::~CMainApp() {
     m_frame.reset();
@@ -42,7 +46,7 @@ QString CMainApp::LockPath(const QString& databasePath) {
 }
 
 bool CMainApp::LocateDatabase() {
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/Kairova.cdb");
+    const QString beside = m_programFolder + QStringLiteral("/Kairova.cdb");
     if (QFileInfo::exists(beside)) {
         AppDatabase.SetPath(beside);
         return true;
@@ -67,7 +71,9 @@ bool CMainApp::PrepareDatabase() {
     }
     m_lock = std::make_unique<QLockFile>(LockPath(path));
     m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0)) {
+    // Only a lock held by a running program refuses the start; a folder where no lock can be
+    // made is read-only, and the check below says so.
+    if (!m_lock->tryLock(0) && m_lock->error() == QLockFile::LockFailedError) {
         StartupMessage(
             QCoreApplication::translate("Kairova", "Kairova is already running with the database %1.")
                 .arg(path));

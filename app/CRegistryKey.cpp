@@ -54,6 +54,9 @@ bool CRegistryKey::WriteDword(const QString& name, uint32_t value) {
 QString CRegistryKey::ReadString(const QString& name, const QString& fallback) {
     if (ValueExists(name)) {
         const QVariant value = m_settings->value(name);
+        // The settings file reads an unquoted text with commas (a folder "a, b") as a list.
+        if (value.typeId() == QMetaType::QStringList)
+            return value.toStringList().join(QStringLiteral(", "));
         if (value.canConvert<QString>())
             return value.toString();
     }
