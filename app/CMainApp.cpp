@@ -11,6 +11,7 @@
 #include "ui/main/CMainFrame.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -18,13 +19,16 @@
 namespace {
 
 // "TopDir" when it names a folder, else the user's data folder (an empty text would put the
-// database at the root of the file system).
+// database at the root of the file system). A relative folder is taken from the home folder, not
+// from wherever the program was started.
 QString TopFolder() {
     CRegistryKey key(QStringLiteral("PMail/Attachments"), true);
     const QString topDir = key.ValueExists(QStringLiteral("TopDir"))
                                ? key.ReadString(QStringLiteral("TopDir"), QString()).trimmed()
                                : QString();
-    return topDir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) : topDir;
+    if (topDir.isEmpty())
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir::home().absoluteFilePath(topDir);
 }
 
 void StartupMessage(const QString& text) {

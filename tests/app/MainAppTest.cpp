@@ -121,7 +121,7 @@ TEST_F(MainAppTest, StartLoadsTheCountersAndOptions) {
 }
 
 TEST_F(MainAppTest, WhereTheDatabaseIsLookedFor) {
-    enum Place { DataFolder, Beside, Top };
+    enum Place { DataFolder, Beside, Top, HomeTop };
     const struct {
         const char* name;
         bool fileBeside;
@@ -133,19 +133,22 @@ TEST_F(MainAppTest, WhereTheDatabaseIsLookedFor) {
         {"TopDir names the top folder", false, "top", Top},
         {"beside wins over TopDir", true, "top", Beside},
         {"an empty TopDir is no folder", false, "", DataFolder},
+        {"a relative TopDir is taken from home", false, "top", HomeTop},
     };
     for (const auto& c : cases) {
         TestEnv env;  // a fresh home for each case
         const QString program = env.Dir() + QStringLiteral("/bin");
         const QString paths[] = {DataFolderDatabase(), program + QStringLiteral("/Kairova.cdb"),
-                                 env.Dir() + QStringLiteral("/top/Kairova/Kairova.cdb")};
+                                 env.Dir() + QStringLiteral("/top/Kairova/Kairova.cdb"),
+                                 env.Dir() + QStringLiteral("/home/top/Kairova/Kairova.cdb")};
         if (c.fileBeside) {
             ASSERT_EQ(CreateDatabase(paths[Beside]), DatabaseState::Created);
         }
-        if (c.topDir)
+        if (c.topDir) {
+            const QString topDir = QString::fromLatin1(c.topDir);
             CRegistryKey("PMail/Attachments", true)
-                .WriteString("TopDir",
-                             *c.topDir ? env.Dir() + u'/' + QString::fromLatin1(c.topDir) : QString());
+                .WriteString("TopDir", c.expected == Top ? env.Dir() + u'/' + topDir : topDir);
+        }
         CMainApp app(program);
         EXPECT_TRUE(Start(app)) << c.name;
         EXPECT_EQ(AppDatabase.Path(), paths[c.expected]) << c.name;

@@ -13,6 +13,7 @@
 TestEnv::TestEnv() {
     qputenv("XDG_CONFIG_HOME", QDir(m_dir.path()).filePath("config").toUtf8());
     qputenv("XDG_DATA_HOME", QDir(m_dir.path()).filePath("data").toUtf8());
+    qputenv("HOME", QDir(m_dir.path()).filePath("home").toUtf8());
     AppDatabase.SetPath(QString());
     ResetLastIds();
     EntryRoleIds.clear();
