@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+
 #include <cstdint>
 
 // The user's seven options, loaded at start and written only by the Options dialog.

@@ -1,10 +1,5 @@
 #include "app/CMainApp.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QLockFile>
-#include <QStandardPaths>
-
 #include "app/AppSettings.h"
 #include "app/AppState.h"
 #include "app/CRegistryKey.h"
@@ -15,13 +10,25 @@
 #include "platform/Prompts.h"
 #include "ui/main/CMainFrame.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+
 namespace {
 
+// "TopDir" when it names a folder, else the user's data folder (an empty text would put the
+// database at the root of the file system). A relative folder is taken from the home folder, not
+// from wherever the program was started.
 QString TopFolder() {
     CRegistryKey key(QStringLiteral("PMail/Attachments"), true);
-    if (key.ValueExists(QStringLiteral("TopDir")))
-        return key.ReadString(QStringLiteral("TopDir"), QString());
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString topDir = key.ValueExists(QStringLiteral("TopDir"))
+                               ? key.ReadString(QStringLiteral("TopDir"), QString()).trimmed()
+                               : QString();
+    if (topDir.isEmpty())
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir::home().absoluteFilePath(topDir);
 }
 
 void StartupMessage(const QString& text) {
@@ -30,17 +37,20 @@ void StartupMessage(const QString& text) {
 
 }  // namespace
 
-CMainApp::CMainApp() = default;
+CMainApp::CMainApp(const QString& programFolder)
+    : m_programFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder) {}
 
 CMainApp::~CMainApp() {
     m_frame.reset();
     AppDatabase.Close();
 }
 
-QString CMainApp::LockPath(const QString& databasePath) { return databasePath + QStringLiteral(".lock"); }
+QString CMainApp::LockPath(const QString& databasePath) {
+    return databasePath + QStringLiteral(".lock");
+}
 
 bool CMainApp::LocateDatabase() {
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/Kairova.cdb");
+    const QString beside = m_programFolder + QStringLiteral("/Kairova.cdb");
     if (QFileInfo::exists(beside)) {
         AppDatabase.SetPath(beside);
         return true;
@@ -65,18 +75,23 @@ bool CMainApp::PrepareDatabase() {
     }
     m_lock = std::make_unique<QLockFile>(LockPath(path));
     m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0)) {
-        StartupMessage(QCoreApplication::translate("Kairova", "Kairova is already running with the database %1.").arg(path));
+    // Only a lock held by a running program refuses the start; a folder where no lock can be
+    // made is read-only, and the check below says so.
+    if (!m_lock->tryLock(0) && m_lock->error() == QLockFile::LockFailedError) {
+        StartupMessage(
+            QCoreApplication::translate("Kairova", "Kairova is already running with the database %1.")
+                .arg(path));
         return false;
     }
     switch (CheckDatabase(path)) {
         case DatabaseState::NotADatabase:
-            StartupMessage(QCoreApplication::translate("Kairova", "The file %1 is not a Kairova database.").arg(path));
+            StartupMessage(
+                QCoreApplication::translate("Kairova", "The file %1 is not a Kairova database.").arg(path));
             return false;
         case DatabaseState::UnknownSchema:
-            StartupMessage(
-                QCoreApplication::translate("Kairova", "The database %1 was made by another version of Kairova.")
-                    .arg(path));
+            StartupMessage(QCoreApplication::translate(
+                               "Kairova", "The database %1 was made by another version of Kairova.")
+                               .arg(path));
             return false;
         case DatabaseState::ReadOnly:
             StartupMessage(QCoreApplication::translate(

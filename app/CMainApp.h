@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+
 #include <memory>
 
 class CMainFrame;
@@ -10,7 +11,9 @@ class QLockFile;
 // the main window. Nothing is saved at the end: every change is written when it is made.
 class CMainApp {
 public:
-    CMainApp();
+    // `programFolder` is where a Kairova.cdb beside the program is looked for; empty: the
+    // executable's own folder.
+    explicit CMainApp(const QString& programFolder = QString());
     ~CMainApp();
 
     // Start-up; false when the program must end (the reason has been shown to the user).
@@ -31,6 +34,7 @@ public:
 private:
     bool PrepareDatabase();
 
+    QString m_programFolder;
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<CMainFrame> m_frame;
 };

@@ -4,7 +4,9 @@
 #include <QStandardPaths>
 
 namespace {
-bool ValidName(const QString& name) { return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\'); }
+bool ValidName(const QString& name) {
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\');
+}
 }  // namespace
 
 QString CRegistryKey::SettingsPath() {
@@ -21,7 +23,9 @@ CRegistryKey::CRegistryKey(const QString& subKey, bool) {
     m_settings = std::move(settings);
 }
 
-CRegistryKey::~CRegistryKey() { Close(); }
+CRegistryKey::~CRegistryKey() {
+    Close();
+}
 
 bool CRegistryKey::ValueExists(const QString& name) const {
     return m_settings && ValidName(name) && m_settings->contains(name);
@@ -50,6 +54,9 @@ bool CRegistryKey::WriteDword(const QString& name, uint32_t value) {
 QString CRegistryKey::ReadString(const QString& name, const QString& fallback) {
     if (ValueExists(name)) {
         const QVariant value = m_settings->value(name);
+        // The settings file reads an unquoted text with commas (a folder "a, b") as a list.
+        if (value.typeId() == QMetaType::QStringList)
+            return value.toStringList().join(QStringLiteral(", "));
         if (value.canConvert<QString>())
             return value.toString();
     }

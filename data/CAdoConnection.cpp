@@ -1,13 +1,17 @@
 #include "data/CAdoConnection.h"
 
-#include <sqlite3.h>
-
 #include "data/CBackup.h"
 #include "data/SqlHelpers.h"
 #include "platform/Clock.h"
 #include "platform/DebugOutput.h"
 
+#include <QFile>
+
+#include <sqlite3.h>
+
 CAdoConnection AppDatabase;
+
+const int CAdoConnection::kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
 
 namespace {
 bool& TransactionsEnabled() {
@@ -18,7 +22,9 @@ bool& TransactionsEnabled() {
 
 CAdoConnection::CAdoConnection(const QString& path) : m_path(path) {}
 
-CAdoConnection::~CAdoConnection() { Close(); }
+CAdoConnection::~CAdoConnection() {
+    Close();
+}
 
 void CAdoConnection::SetPath(const QString& path) {
     if (path == m_path)
@@ -31,7 +37,7 @@ sqlite3* CAdoConnection::Handle() {
     if (m_db || m_path.isEmpty())
         return m_db;
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db, kOpenFlags, nullptr);
     if (rc != SQLITE_OK) {
         TraceComError(rc);
         sqlite3_close(db);
@@ -78,7 +84,8 @@ bool CAdoConnection::Begin() {
         return false;
     if (m_depth == 0)
         BeforeChange();
-    const QByteArray sql = m_depth == 0 ? QByteArray("BEGIN IMMEDIATE") : "SAVEPOINT s" + QByteArray::number(m_depth);
+    const QByteArray sql =
+        m_depth == 0 ? QByteArray("BEGIN IMMEDIATE") : "SAVEPOINT s" + QByteArray::number(m_depth);
     if (!Exec(sql.constData()))
         return false;
     ++m_depth;
@@ -90,7 +97,8 @@ bool CAdoConnection::Commit() {
         return true;
     if (!m_db || m_depth == 0)
         return false;
-    const QByteArray sql = m_depth == 1 ? QByteArray("COMMIT") : "RELEASE s" + QByteArray::number(m_depth - 1);
+    const QByteArray sql =
+        m_depth == 1 ? QByteArray("COMMIT") : "RELEASE s" + QByteArray::number(m_depth - 1);
     if (!Exec(sql.constData()))
         return false;
     --m_depth;
@@ -116,4 +124,6 @@ bool CAdoConnection::Rollback() {
     return ok;
 }
 
-void CAdoConnection::SetTransactionsEnabled(bool enabled) { TransactionsEnabled() = enabled; }
+void CAdoConnection::SetTransactionsEnabled(bool enabled) {
+    TransactionsEnabled() = enabled;
+}

@@ -36,6 +36,9 @@ public:
 
     // Milliseconds a statement waits for another process's lock before it fails.
     static constexpr int kBusyTimeoutMs = 5000;
+    // sqlite3_open_v2 flags: read-write, never created; no SQLite mutexes, as the connection is
+    // used from one thread only.
+    static const int kOpenFlags;
 
     // Tests switch transactions off to prove that the crash harness notices lost changes.
     static void SetTransactionsEnabled(bool enabled);

@@ -1,13 +1,13 @@
 #include "data/CAdoRecordset.h"
 
-#include <sqlite3.h>
-
-#include <cstring>
-
 #include "data/CAdoConnection.h"
 #include "data/DateText.h"
 #include "data/ShortDate.h"
 #include "data/SqlHelpers.h"
+
+#include <algorithm>
+#include <cstring>
+#include <sqlite3.h>
 
 namespace {
 
@@ -64,11 +64,25 @@ QDate StoredDate(const char* text, int bytes) {
     return QDate(number(0, 4), number(5, 2), number(8, 2));
 }
 
+// Integers in decimal. The small ones (status, levels, priorities, durations of up to a day) are
+// shared texts made once, so reading them costs no allocation.
+QString NumberText(qint64 value) {
+    constexpr qint64 kShared = 1440;
+    static const QStringList shared = [] {
+        QStringList texts;
+        for (qint64 i = 0; i <= kShared; ++i) texts << QString::number(i);
+        return texts;
+    }();
+    return value >= 0 && value <= kShared ? shared[value] : QString::number(value);
+}
+
 }  // namespace
 
 CAdoRecordset::CAdoRecordset(CAdoConnection& connection) : m_connection(connection) {}
 
-CAdoRecordset::~CAdoRecordset() { Close(); }
+CAdoRecordset::~CAdoRecordset() {
+    Close();
+}
 
 bool CAdoRecordset::Open(const QString& sql, const QStringList& params) {
     Close();
@@ -153,7 +167,9 @@ bool CAdoRecordset::MoveNext() {
     return Step();
 }
 
-bool CAdoRecordset::IsEOF() const { return !m_open || !m_hasRow; }
+bool CAdoRecordset::IsEOF() const {
+    return !m_open || !m_hasRow;
+}
 
 QString CAdoRecordset::GetFieldText(int index) {
     if (!m_open)
@@ -162,11 +178,18 @@ QString CAdoRecordset::GetFieldText(int index) {
         return QStringLiteral("0");
     if (!m_hasRow)
         return kEmpty;
-    // A NULL value has no text.
-    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
+    // One column call, then the value's own accessors (the connection is used from one thread).
+    sqlite3_value* value = sqlite3_column_value(m_stmt, index);
+    const int type = sqlite3_value_type(value);
+    if (type == SQLITE_NULL)
+        return kEmpty;
+    if (type == SQLITE_INTEGER)
+        return NumberText(sqlite3_value_int64(value));
+    // A value SQLite cannot turn into text gives no pointer.
+    const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
     if (!text)
         return kEmpty;
-    const int bytes = sqlite3_column_bytes(m_stmt, index);
+    const int bytes = sqlite3_value_bytes(value);
     if (m_isDate[size_t(index)])
         return DateColumnText(text, bytes);
     return QString::fromUtf8(text, bytes);
@@ -177,19 +200,20 @@ int CAdoRecordset::GetFieldInt(int index) {
         // Read in place: the connection is used by this thread only.
         sqlite3_value* value = sqlite3_column_value(m_stmt, index);
         if (sqlite3_value_type(value) == SQLITE_INTEGER)
-            return static_cast<int>(static_cast<uint32_t>(sqlite3_value_int64(value)));  // wraps as TextToInt
+            return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_value_int64(value), INT32_MIN, INT32_MAX));
     }
     return TextToInt(GetFieldText(index));
 }
 
 QString CAdoRecordset::DateColumnText(const char* stored, int bytes) {
-    if (m_lastStoredDate.size() == bytes && std::memcmp(m_lastStoredDate.constData(), stored, size_t(bytes)) == 0)
+    if (m_lastStoredDate.size() == bytes &&
+        std::memcmp(m_lastStoredDate.constData(), stored, size_t(bytes)) == 0)
         return m_lastDateText;
     const QDate date = StoredDate(stored, bytes);
     m_lastStoredDate = QByteArray(stored, bytes);
     if (date.isValid()) {
         DateText formatter;
-        formatter.SetDate(QDateTime(date, QTime(0, 0), Qt::UTC));
+        formatter.SetDate(date);
         m_lastDateText = formatter.Format(m_datePicture);
     } else {
         m_lastDateText = QString::fromUtf8(stored, bytes);

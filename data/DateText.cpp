@@ -4,23 +4,57 @@
 
 namespace {
 
-const QString kPictureLetters = QStringLiteral("dMywqghHmst");
 const QString kUnknown = QStringLiteral("???");
 
+// "%d" for one letter, "%02d" for two.
 QString Number(int value, int length) {
-    return length == 1 ? QString::number(value) : QStringLiteral("%1").arg(value, 2, 10, QChar('0'));
+    QString text = QString::number(value);
+    if (length == 2 && text.size() < 2)
+        text.prepend(u'0');
+    return text;
 }
 
 }  // namespace
 
+bool DateText::IsPictureLetter(QChar c) {
+    switch (c.unicode()) {
+        case 'd':
+        case 'M':
+        case 'y':
+        case 'w':
+        case 'q':
+        case 'g':
+        case 'h':
+        case 'H':
+        case 'm':
+        case 's':
+        case 't':
+            return true;
+        default:
+            return false;
+    }
+}
+
 void DateText::SetDate(const QDateTime& value) {
     m_hasDate = value.isValid();
-    if (m_hasDate)
+    if (m_hasDate) {
+        m_date = value.date();
+        m_time = value.time();
+    }
+}
+
+void DateText::SetDate(const QDate& value) {
+    m_hasDate = value.isValid();
+    if (m_hasDate) {
         m_date = value;
+        m_time = QTime(0, 0);
+    }
 }
 
 QString DateText::Format(const QString& picture) {
+    const QLocale locale;
     QString out;
+    out.reserve(picture.size() + 16);
     QString literal;
     QChar runLetter;
     int runLength = 0;
@@ -28,7 +62,7 @@ QString DateText::Format(const QString& picture) {
     auto flush = [&] {
         out += literal;
         literal.clear();
-        out += RunText(runLetter, runLength);
+        out += RunText(locale, runLetter, runLength);
         runLength = 0;
     };
     for (const QChar c : picture) {
@@ -44,7 +78,7 @@ QString DateText::Format(const QString& picture) {
             }
         } else if (c == u'\'') {
             quoted = true;
-        } else if (kPictureLetters.contains(c)) {
+        } else if (IsPictureLetter(c)) {
             runLetter = c;
             ++runLength;
         } else {
@@ -58,10 +92,9 @@ QString DateText::Format(const QString& picture) {
     return out;
 }
 
-QString DateText::RunText(QChar letter, int length) const {
-    const QDate date = m_date.date();
-    const QTime time = m_date.time();
-    const QLocale locale;
+QString DateText::RunText(const QLocale& locale, QChar letter, int length) const {
+    const QDate& date = m_date;
+    const QTime& time = m_time;
     if (length < 1 || length > 4)
         return kUnknown;
     switch (letter.unicode()) {

@@ -52,16 +52,21 @@ bool IdTableFromName(const QString& tableName, IdTable& table) {
     return false;
 }
 
-void ResetLastIds() { LastIds = LastIdCounters(); }
+void ResetLastIds() {
+    LastIds = LastIdCounters();
+}
 
 void LoadLastIds(CAdoRecordset& rs) {
     // The start-up read spells the subcategory table "SubCategory"; TableName ignores case.
     static const struct {
         IdTable table;
         const char* name;
-    } kReads[] = {{IdTable::Role, "Role"},         {IdTable::People, "People"},
-                  {IdTable::Category, "Category"}, {IdTable::Subcategory, "SubCategory"},
-                  {IdTable::TimeRegister, "TimeRegister"}, {IdTable::RoleTime, "RoleTime"}};
+    } kReads[] = {{IdTable::Role, "Role"},
+                  {IdTable::People, "People"},
+                  {IdTable::Category, "Category"},
+                  {IdTable::Subcategory, "SubCategory"},
+                  {IdTable::TimeRegister, "TimeRegister"},
+                  {IdTable::RoleTime, "RoleTime"}};
     for (const auto& read : kReads) {
         if (rs.Open(QStringLiteral("SELECT * FROM Autonumber WHERE TableName='%1'").arg(read.name))) {
             rs.MoveFirst();
@@ -72,7 +77,9 @@ void LoadLastIds(CAdoRecordset& rs) {
     }
 }
 
-int32_t IssueId(IdTable table) { return ++LastIds[table]; }
+int32_t IssueId(IdTable table) {
+    return ++LastIds[table];
+}
 
 bool PersistId(CAdoRecordset& rs, IdTable table, int32_t id) {
     const QString name = IdTableName(table);

@@ -27,7 +27,8 @@ bool OpenByName(CAdoRecordset& rs, const QString& table, const QString& name, co
         return rs.Open(QStringLiteral("SELECT * FROM %1 WHERE Name = ?").arg(table), {name});
     if (!IsDecimal(parent))
         return false;
-    return rs.Open(QStringLiteral("SELECT * FROM %1 WHERE Name = ? AND Parent = %2").arg(table, parent), {name});
+    return rs.Open(QStringLiteral("SELECT * FROM %1 WHERE Name = ? AND Parent = %2").arg(table, parent),
+                   {name});
 }
 
 }  // namespace
@@ -42,7 +43,8 @@ bool FindById(CAdoRecordset& rs, const QString& id, const QString& table, int& f
     return !rs.IsEOF();
 }
 
-int FindByName(CAdoRecordset& rs, const QString& table, const QString& name, QString& id, const QString& parent) {
+int FindByName(CAdoRecordset& rs, const QString& table, const QString& name, QString& id,
+               const QString& parent) {
     if (!IsNamedTable(table) || !OpenByName(rs, table, name, parent))
         return FindQueryFailed;
     rs.MoveFirst();
@@ -52,8 +54,8 @@ int FindByName(CAdoRecordset& rs, const QString& table, const QString& name, QSt
     return FindFound;
 }
 
-int CreateIfMissing(CAdoRecordset& rs, const QString& name, const QString& table, QString& id, uint8_t priority,
-                    const QString& parent) {
+int CreateIfMissing(CAdoRecordset& rs, const QString& name, const QString& table, QString& id,
+                    uint8_t priority, const QString& parent) {
     IdTable counter;
     if (!IdTableFromName(table, counter))
         return CreateQueryFailed;
@@ -66,7 +68,10 @@ int CreateIfMissing(CAdoRecordset& rs, const QString& name, const QString& table
     const int32_t newId = IssueId(counter);
     const bool inserted =
         parent.isEmpty()
-            ? rs.Open(QStringLiteral("INSERT INTO %1(ID,Name,Priority) VALUES(%2,?,%3)").arg(table).arg(newId).arg(priority),
+            ? rs.Open(QStringLiteral("INSERT INTO %1(ID,Name,Priority) VALUES(%2,?,%3)")
+                          .arg(table)
+                          .arg(newId)
+                          .arg(priority),
                       {name})
             : rs.Open(QStringLiteral("INSERT INTO %1(ID,Name,Priority,Parent) VALUES(%2,?,%3,%4)")
                           .arg(table)
@@ -74,7 +79,10 @@ int CreateIfMissing(CAdoRecordset& rs, const QString& name, const QString& table
                           .arg(priority)
                           .arg(parent),
                       {name});
-    if (!inserted || !PersistId(rs, counter, newId) || !transaction.Commit())
+    // A failed insert still keeps its counter, so the identifier is not issued again after a
+    // restart either; a failed counter write takes the row back with it.
+    const bool persisted = PersistId(rs, counter, newId);
+    if (!persisted || !transaction.Commit() || !inserted)
         return CreateInsertFailed;
     id = QString::number(newId);
     return CreateDone;
@@ -82,7 +90,8 @@ int CreateIfMissing(CAdoRecordset& rs, const QString& name, const QString& table
 
 int RoleIdsOfEntry(CAdoRecordset& rs, const QString& entryId) {
     if (!IsDecimal(entryId) ||
-        !rs.Open(QStringLiteral("SELECT Role,TimeRegister FROM RoleTime WHERE TimeRegister = %1 ORDER BY ID").arg(entryId)))
+        !rs.Open(QStringLiteral("SELECT Role,TimeRegister FROM RoleTime WHERE TimeRegister = %1 ORDER BY ID")
+                     .arg(entryId)))
         return 0;
     rs.MoveFirst();
     EntryRoleIds.clear();

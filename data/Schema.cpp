@@ -1,19 +1,20 @@
 #include "data/Schema.h"
 
-#include <sqlite3.h>
-#include <unistd.h>
+#include "data/CAdoConnection.h"
+#include "data/SqlHelpers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-#include "data/SqlHelpers.h"
+#include <sqlite3.h>
 
 namespace {
 
 constexpr int kSchemaVersion = 1;
-const char* const kTables[] = {"Role", "People", "Category", "Subcategory", "TimeRegister", "RoleTime", "Autonumber"};
+const char* const kTables[] = {"Role",         "People",   "Category",  "Subcategory",
+                               "TimeRegister", "RoleTime", "Autonumber"};
 
 int IntQuery(sqlite3* db, const char* sql, int fallback) {
     sqlite3_stmt* stmt = nullptr;
@@ -27,8 +28,8 @@ int IntQuery(sqlite3* db, const char* sql, int fallback) {
 bool HasTable(sqlite3* db, const char* table) {
     sqlite3_stmt* stmt = nullptr;
     bool found = false;
-    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?", -1, &stmt, nullptr) ==
-        SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?", -1, &stmt,
+                           nullptr) == SQLITE_OK) {
         sqlite3_bind_text(stmt, 1, table, -1, SQLITE_STATIC);
         found = sqlite3_step(stmt) == SQLITE_ROW;
     }
@@ -38,8 +39,8 @@ bool HasTable(sqlite3* db, const char* table) {
 
 bool BuildDatabase(const QString& path) {
     sqlite3* db = nullptr;
-    bool ok = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
-              SQLITE_OK;
+    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
     const QByteArray sql = "BEGIN;" + SchemaSql().toUtf8() + ";COMMIT;";
     int rc = SQLITE_OK;
     if (ok) {
@@ -70,8 +71,9 @@ DatabaseState CreateDatabase(const QString& path) {
     temporary.close();
     if (!BuildDatabase(temporary.fileName()))
         return DatabaseState::CannotCreate;
-    // link() refuses an existing target, so a file that appeared meanwhile is never replaced.
-    if (::link(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+    // QFile::rename never replaces an existing file, so one that appeared meanwhile is kept; unlike
+    // link() it also works on file systems without hard links.
+    if (!QFile::rename(temporary.fileName(), path))
         return DatabaseState::CannotCreate;
     return DatabaseState::Created;
 }
@@ -83,11 +85,14 @@ DatabaseState CheckDatabase(const QString& path) {
     if (!info.isFile() || info.size() == 0)
         return DatabaseState::NotADatabase;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    // Read-write (never created): a journal left hot by a crash must be rolled back before the
+    // file can be read at all, and a read-only connection cannot do that.
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+        SQLITE_OK) {
         sqlite3_close(db);
         return DatabaseState::NotADatabase;
     }
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3_busy_timeout(db, CAdoConnection::kBusyTimeoutMs);
     DatabaseState state = DatabaseState::Ready;
     const int version = IntQuery(db, "PRAGMA user_version", -1);
     if (version < 0 || IntQuery(db, "SELECT count(*) FROM sqlite_master", -1) < 0) {
@@ -101,8 +106,7 @@ DatabaseState CheckDatabase(const QString& path) {
         }
     }
     sqlite3_close(db);
-    if (state == DatabaseState::Ready &&
-        (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable()))
+    if (state == DatabaseState::Ready && (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable()))
         state = DatabaseState::ReadOnly;
     return state;
 }

@@ -1,17 +1,15 @@
 #include "data/ShortDate.h"
 
-#include <QLocale>
-
 #include "data/DateText.h"
 
-namespace {
+#include <QLocale>
 
-const QString kPictureLetters = QStringLiteral("dMywqghHmst");
+namespace {
 
 // Appends `text` so that DateText copies it as it stands.
 void AppendLiteral(QString& picture, const QString& text) {
     for (const QChar c : text) {
-        if (kPictureLetters.contains(c))
+        if (DateText::IsPictureLetter(c))
             picture += u'\'' + QString(c) + u'\'';
         else if (c != u'\'')
             picture += c;
@@ -32,8 +30,7 @@ QString PictureFromQtFormat(const QString& format) {
             continue;
         }
         qsizetype run = 1;
-        while (i + run < format.size() && format[i + run] == c)
-            ++run;
+        while (i + run < format.size() && format[i + run] == c) ++run;
         if (c == u'd' || c == u'M')
             picture += QString(run > 4 ? 4 : run, c);
         else if (c == u'y')
@@ -67,7 +64,7 @@ QList<Field> PictureFields(const QString& picture) {
                 addLiteral(c);
         } else if (c == u'\'') {
             quoted = true;
-        } else if (kPictureLetters.contains(c)) {
+        } else if (DateText::IsPictureLetter(c)) {
             if (!fields.isEmpty() && fields.last().letter == c)
                 ++fields.last().length;
             else
@@ -110,8 +107,7 @@ int ReadName(const QString& text, qsizetype& pos, bool month, QLocale::FormatTyp
 bool MatchLiteral(const QString& text, qsizetype& pos, const QString& literal) {
     for (const QChar c : literal) {
         if (c.isSpace()) {
-            while (pos < text.size() && text[pos].isSpace())
-                ++pos;
+            while (pos < text.size() && text[pos].isSpace()) ++pos;
             continue;
         }
         if (pos >= text.size() || text[pos] != c)
@@ -123,11 +119,13 @@ bool MatchLiteral(const QString& text, qsizetype& pos, const QString& literal) {
 
 }  // namespace
 
-QString ShortDatePicture() { return PictureFromQtFormat(QLocale().dateFormat(QLocale::ShortFormat)); }
+QString ShortDatePicture() {
+    return PictureFromQtFormat(QLocale().dateFormat(QLocale::ShortFormat));
+}
 
 QString ShortDateText(const QDate& date) {
     DateText text;
-    text.SetDate(QDateTime(date, QTime(0, 0)));
+    text.SetDate(date);
     return text.Format(ShortDatePicture());
 }
 
@@ -163,11 +161,12 @@ QDate ParseDateText(const QString& text, const QString& picture) {
                 return QDate();  // time and other fields have no place in a date text
         }
     }
-    while (pos < text.size() && text[pos].isSpace())
-        ++pos;
+    while (pos < text.size() && text[pos].isSpace()) ++pos;
     if (pos != text.size() || year < 0 || month < 1 || day < 1)
         return QDate();
     return QDate(year, month, day);
 }
 
-QDate ParseShortDate(const QString& text) { return ParseDateText(text, ShortDatePicture()); }
+QDate ParseShortDate(const QString& text) {
+    return ParseDateText(text, ShortDatePicture());
+}

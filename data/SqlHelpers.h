@@ -7,7 +7,7 @@
 QString SqlText(const QString& text);
 
 // The C library's atol on the text's low bytes: leading blanks, a sign, digits up to the first
-// other character; 0 when there are none. Values beyond 32 bits wrap like the handheld's long.
+// other character; 0 when there are none. Values beyond 32 bits give INT32_MAX or INT32_MIN.
 int TextToInt(const QString& text);
 
 // Writes "_com_issue_error(<code>)" and the store's generic text for that code to the debug

@@ -1,14 +1,16 @@
 #include "platform/CDialog.h"
 
+#include "platform/Prompts.h"
+
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPainter>
 
-#include "platform/Prompts.h"
-
 CDialog::CDialog(QWidget* parent) : QDialog(parent) {}
 
-bool CDialog::UpdateData(bool save) { return DoDataExchange(save); }
+bool CDialog::UpdateData(bool save) {
+    return DoDataExchange(save);
+}
 
 void CDialog::SetTitleBand(const QString& text) {
     m_titleBand = text;
@@ -38,9 +40,13 @@ void CDialog::accept() {
     m_inOnOK = false;
 }
 
-void CDialog::OnInitDialog() { UpdateData(false); }
+void CDialog::OnInitDialog() {
+    UpdateData(false);
+}
 
-bool CDialog::DoDataExchange(bool) { return true; }
+bool CDialog::DoDataExchange(bool) {
+    return true;
+}
 
 void CDialog::OnOK() {
     if (UpdateData(true))

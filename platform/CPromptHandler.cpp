@@ -54,9 +54,13 @@ int ToAnswer(int qtButton) {
 
 }  // namespace
 
-int CDesktopPrompts::RunModal(QDialog& dialog) { return dialog.exec(); }
+int CDesktopPrompts::RunModal(QDialog& dialog) {
+    return dialog.exec();
+}
 
-QAction* CDesktopPrompts::PopupMenu(QMenu& menu, const QPoint& globalPos) { return menu.exec(globalPos); }
+QAction* CDesktopPrompts::PopupMenu(QMenu& menu, const QPoint& globalPos) {
+    return menu.exec(globalPos);
+}
 
 int CDesktopPrompts::MessageBox(QWidget* parent, const QString& text, const QString& caption, MsgIcon icon,
                                 MsgButtons buttons) {
@@ -64,6 +68,10 @@ int CDesktopPrompts::MessageBox(QWidget* parent, const QString& text, const QStr
     return ToAnswer(box.exec());
 }
 
-bool CDesktopPrompts::OpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool CDesktopPrompts::OpenUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
 
-void CDesktopPrompts::ShowInputPanel() { QGuiApplication::inputMethod()->show(); }
+void CDesktopPrompts::ShowInputPanel() {
+    QGuiApplication::inputMethod()->show();
+}

@@ -32,7 +32,9 @@ void CSpinEdit::SetDigitsOnly(bool digitsOnly) {
 void CSpinEdit::StepBy(int steps) {
     bool ok = false;
     const int current = text().trimmed().toInt(&ok);
-    const int next = ok ? std::clamp(current + steps, m_lo, m_hi) : (steps > 0 ? m_lo : m_hi);
+    // Summed in 64 bits: a typed 2147483647 stepped up must not overflow.
+    const qint64 next =
+        ok ? std::clamp<qint64>(qint64(current) + steps, m_lo, m_hi) : (steps > 0 ? m_lo : m_hi);
     setText(QString::number(next));
     selectAll();
 }

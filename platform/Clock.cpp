@@ -9,10 +9,16 @@ QDateTime& FixedNow() {
 
 namespace Clock {
 
-QDateTime Now() { return FixedNow().isValid() ? FixedNow() : QDateTime::currentDateTime(); }
+QDateTime Now() {
+    return FixedNow().isValid() ? FixedNow() : QDateTime::currentDateTime();
+}
 
-void SetNow(const QDateTime& fixed) { FixedNow() = fixed; }
+void SetNow(const QDateTime& fixed) {
+    FixedNow() = fixed;
+}
 
-void ResetNow() { FixedNow() = QDateTime(); }
+void ResetNow() {
+    FixedNow() = QDateTime();
+}
 
 }  // namespace Clock

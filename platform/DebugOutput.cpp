@@ -16,4 +16,6 @@ void DebugOutput(const QString& line) {
         qDebug().noquote() << line;
 }
 
-void SetDebugSink(std::function<void(const QString&)> sink) { Sink() = std::move(sink); }
+void SetDebugSink(std::function<void(const QString&)> sink) {
+    Sink() = std::move(sink);
+}

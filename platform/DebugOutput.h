@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+
 #include <functional>
 
 // Writes one line to the program's debug output (standard error). Never carries user data.

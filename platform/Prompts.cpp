@@ -14,19 +14,29 @@ CPromptHandler& Handler() {
 
 namespace Prompts {
 
-int RunModal(QDialog& dialog) { return Handler().RunModal(dialog); }
+int RunModal(QDialog& dialog) {
+    return Handler().RunModal(dialog);
+}
 
-QAction* PopupMenu(QMenu& menu, const QPoint& globalPos) { return Handler().PopupMenu(menu, globalPos); }
+QAction* PopupMenu(QMenu& menu, const QPoint& globalPos) {
+    return Handler().PopupMenu(menu, globalPos);
+}
 
 int MessageBox(QWidget* parent, const QString& text, const QString& caption, MsgIcon icon,
                MsgButtons buttons) {
     return Handler().MessageBox(parent, text, caption, icon, buttons);
 }
 
-bool OpenUrl(const QUrl& url) { return Handler().OpenUrl(url); }
+bool OpenUrl(const QUrl& url) {
+    return Handler().OpenUrl(url);
+}
 
-void ShowInputPanel() { Handler().ShowInputPanel(); }
+void ShowInputPanel() {
+    Handler().ShowInputPanel();
+}
 
-void SetHandler(CPromptHandler* handler) { Installed() = handler; }
+void SetHandler(CPromptHandler* handler) {
+    Installed() = handler;
+}
 
 }  // namespace Prompts

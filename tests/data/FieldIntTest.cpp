@@ -22,7 +22,7 @@ TEST(RecordsetFieldInt, AgreesWithTheTextOfEveryKindOfValue) {
             << "column " << column << ": " << rs.GetFieldText(column).toStdString();
     EXPECT_EQ(rs.GetFieldInt(0), 7);
     EXPECT_EQ(rs.GetFieldInt(3), 605);
-    EXPECT_EQ(rs.GetFieldInt(5), 5);  // 2^32 + 5 wraps like the handheld's long
+    EXPECT_EQ(rs.GetFieldInt(5), 2147483647);  // beyond 32 bits saturates like TextToInt
     rs.MoveNext();
     EXPECT_TRUE(rs.IsEOF());
     EXPECT_EQ(rs.GetFieldInt(0), 0);

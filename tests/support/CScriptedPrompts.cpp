@@ -1,25 +1,31 @@
 #include "tests/support/CScriptedPrompts.h"
 
-#include <gtest/gtest.h>
+#include "platform/Prompts.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
 
-#include "platform/Prompts.h"
+#include <gtest/gtest.h>
 
 namespace {
-QString Plain(QString text) { return text.remove(u'&'); }
+QString Plain(QString text) {
+    return text.remove(u'&');
+}
 }  // namespace
 
-CScriptedPrompts::CScriptedPrompts() { Prompts::SetHandler(this); }
+CScriptedPrompts::CScriptedPrompts() {
+    Prompts::SetHandler(this);
+}
 
 CScriptedPrompts::~CScriptedPrompts() {
     Prompts::SetHandler(nullptr);
     EXPECT_TRUE(m_steps.isEmpty()) << m_steps.size() << " scripted prompt(s) never came";
 }
 
-void CScriptedPrompts::AnswerMessage(int answer) { m_steps.append(Step{Kind::Message, answer, {}, {}}); }
+void CScriptedPrompts::AnswerMessage(int answer) {
+    m_steps.append(Step{Kind::Message, answer, {}, {}});
+}
 
 void CScriptedPrompts::OnDialog(std::function<void(QDialog&)> script) {
     m_steps.append(Step{Kind::Dialog, 0, std::move(script), {}});
@@ -48,8 +54,7 @@ QStringList CScriptedPrompts::MessageTexts() const {
 
 int CScriptedPrompts::InputPanelRequests() const {
     int count = 0;
-    for (const Shown& shown : m_shown)
-        count += shown.kind == Kind::InputPanel;
+    for (const Shown& shown : m_shown) count += shown.kind == Kind::InputPanel;
     return count;
 }
 
@@ -80,8 +85,7 @@ int CScriptedPrompts::RunModal(QDialog& dialog) {
 
 QAction* CScriptedPrompts::PopupMenu(QMenu& menu, const QPoint&) {
     QStringList items;
-    for (QAction* action : menu.actions())
-        items << Plain(action->text());
+    for (QAction* action : menu.actions()) items << Plain(action->text());
     m_shown.append(Shown{Kind::Menu, menu.title(), items.join(u'|')});
     Step step;
     if (!TakeStep(Kind::Menu, QStringLiteral("menu ") + items.join(u'|'), step))
@@ -103,7 +107,9 @@ bool CScriptedPrompts::OpenUrl(const QUrl& url) {
     return true;
 }
 
-void CScriptedPrompts::ShowInputPanel() { m_shown.append(Shown{Kind::InputPanel, QString(), QString()}); }
+void CScriptedPrompts::ShowInputPanel() {
+    m_shown.append(Shown{Kind::InputPanel, QString(), QString()});
+}
 
 QAction* CScriptedPrompts::FindAction(QMenu& menu, const QString& text) {
     for (QAction* action : menu.actions()) {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/CPromptHandler.h"
+
 #include <QList>
 #include <QString>
-#include <functional>
 
-#include "platform/CPromptHandler.h"
+#include <functional>
 
 // Answers the program's prompts in the order a test scripted them and records what was shown.
 // A prompt nobody scripted fails the test at once and is answered with Cancel / No / nothing.

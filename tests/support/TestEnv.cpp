@@ -1,24 +1,27 @@
 #include "tests/support/TestEnv.h"
 
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
-#include <QDir>
-
 #include "data/CAdoConnection.h"
 #include "data/Identifiers.h"
 #include "data/NamedItems.h"
 #include "data/Schema.h"
 
+#include <QDir>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
 TestEnv::TestEnv() {
     qputenv("XDG_CONFIG_HOME", QDir(m_dir.path()).filePath("config").toUtf8());
     qputenv("XDG_DATA_HOME", QDir(m_dir.path()).filePath("data").toUtf8());
+    qputenv("HOME", QDir(m_dir.path()).filePath("home").toUtf8());
     AppDatabase.SetPath(QString());
     ResetLastIds();
     EntryRoleIds.clear();
 }
 
-TestEnv::~TestEnv() { AppDatabase.SetPath(QString()); }
+TestEnv::~TestEnv() {
+    AppDatabase.SetPath(QString());
+}
 
 void TestEnv::MakeDatabase() {
     ASSERT_EQ(CreateDatabase(DatabasePath()), DatabaseState::Created);
@@ -29,7 +32,8 @@ void TestEnv::MakeDatabase() {
 QString TestEnv::Query(const QString& sql) const {
     sqlite3* db = nullptr;
     QStringList rows;
-    if (sqlite3_open_v2(DatabasePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(DatabasePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK) {
             while (sqlite3_step(stmt) == SQLITE_ROW) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "tests/support/QtPrinters.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
-// A private home for one test: settings and data folders inside a temporary directory, and a
+// A private home for one test: settings, data and home folders inside a temporary directory, and a
 // fresh database made from the schema that AppDatabase points to. Restores nothing global but
 // closes the connection when it goes.
 class TestEnv {

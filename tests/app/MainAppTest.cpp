@@ -1,0 +1,203 @@
+#include "app/AppSettings.h"
+#include "app/AppState.h"
+#include "app/CMainApp.h"
+#include "app/CRegistryKey.h"
+#include "data/CAdoConnection.h"
+#include "data/Identifiers.h"
+#include "data/Schema.h"
+#include "tests/support/CScriptedPrompts.h"
+#include "tests/support/TestEnv.h"
+#include "ui/main/CMainFrame.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+class MainAppTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(QDir().mkpath(ProgramFolder())); }
+    void TearDown() override { EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()); }
+
+    QString ProgramFolder() const { return m_env.Dir() + QStringLiteral("/bin"); }
+    static QString DataFolderDatabase() {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+               QStringLiteral("/Kairova/Kairova.cdb");
+    }
+    static QByteArray Bytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void WriteFile(const QString& path, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // Runs one start-up; a refused start must explain itself in exactly one message.
+    bool Start(CMainApp& app, const QString& expectedMessage = QString()) {
+        CScriptedPrompts prompts;
+        if (!expectedMessage.isEmpty())
+            prompts.AnswerMessage(AnswerOk);
+        const bool started = app.InitInstance();
+        if (!expectedMessage.isEmpty()) {
+            EXPECT_EQ(prompts.MessageTexts(), QStringList(expectedMessage.arg(AppDatabase.Path())));
+        }
+        return started;
+    }
+    static QString Query(const QString& path, const char* sql) {
+        sqlite3* db = nullptr;
+        QStringList rows;
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                rows << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        }
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        return rows.join(u',');
+    }
+
+    TestEnv m_env;
+};
+
+TEST_F(MainAppTest, FirstStartMakesTheDatabaseAndTheSecondLeavesItAlone) {
+    QByteArray made;
+    {
+        CMainApp app(ProgramFolder());
+        ASSERT_TRUE(Start(app));
+        EXPECT_EQ(AppDatabase.Path(), DataFolderDatabase());
+        ASSERT_NE(app.MainFrame(), nullptr);
+        EXPECT_TRUE(app.MainFrame()->isVisible());
+        EXPECT_TRUE(ListDirty);
+        EXPECT_EQ(CurrentMode, 0);
+        EXPECT_EQ(LastIds.role, 1);
+        EXPECT_EQ(LastIds.timeRegister, 0);
+    }
+    const QString path = DataFolderDatabase();
+    EXPECT_EQ(Query(path, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
+              "Autonumber,Category,People,Role,RoleTime,Subcategory,TimeRegister");
+    EXPECT_EQ(
+        Query(path,
+              "SELECT count(*) FROM (SELECT ID, Name, Priority FROM Role UNION ALL SELECT ID, Name, Priority "
+              "FROM People UNION ALL SELECT ID, Name, Priority FROM Category UNION ALL SELECT ID, Name, "
+              "Priority FROM Subcategory WHERE Parent = 1) WHERE ID = 1 AND Name = '~' AND Priority = 1"),
+        "4");
+    EXPECT_EQ(Query(path, "SELECT count(*) FROM Autonumber"), "0");
+    made = Bytes(path);
+    {
+        CMainApp app(ProgramFolder());
+        ASSERT_TRUE(Start(app));
+        EXPECT_EQ(AppDatabase.Path(), path);
+    }
+    EXPECT_EQ(Bytes(path), made);
+    EXPECT_FALSE(QFileInfo::exists(CMainApp::LockPath(path)));  // released at the end
+}
+
+TEST_F(MainAppTest, StartLoadsTheCountersAndOptions) {
+    {
+        CMainApp app(ProgramFolder());
+        ASSERT_TRUE(Start(app));
+    }
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(DataFolderDatabase()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "INSERT INTO Autonumber VALUES('Role', 8), ('Subcategory', 12)", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(db);
+    CRegistryKey("Software/Velmorand/Kairova", true).WriteDword("MaxGraphItems", 9);
+    CMainApp app(ProgramFolder());
+    ASSERT_TRUE(Start(app));
+    EXPECT_EQ(LastIds.role, 8);
+    EXPECT_EQ(LastIds.subcategory, 12);
+    EXPECT_EQ(LastIds.people, 1);
+    EXPECT_EQ(AppSettings.maxGraphItems, 9);
+}
+
+TEST_F(MainAppTest, WhereTheDatabaseIsLookedFor) {
+    enum Place { DataFolder, Beside, Top, HomeTop };
+    const struct {
+        const char* name;
+        bool fileBeside;
+        const char* topDir;  // nullptr: no TopDir value
+        Place expected;
+    } cases[] = {
+        {"nothing anywhere", false, nullptr, DataFolder},
+        {"a file beside the program wins", true, nullptr, Beside},
+        {"TopDir names the top folder", false, "top", Top},
+        {"beside wins over TopDir", true, "top", Beside},
+        {"an empty TopDir is no folder", false, "", DataFolder},
+        {"a relative TopDir is taken from home", false, "top", HomeTop},
+    };
+    for (const auto& c : cases) {
+        TestEnv env;  // a fresh home for each case
+        const QString program = env.Dir() + QStringLiteral("/bin");
+        const QString paths[] = {DataFolderDatabase(), program + QStringLiteral("/Kairova.cdb"),
+                                 env.Dir() + QStringLiteral("/top/Kairova/Kairova.cdb"),
+                                 env.Dir() + QStringLiteral("/home/top/Kairova/Kairova.cdb")};
+        if (c.fileBeside) {
+            ASSERT_EQ(CreateDatabase(paths[Beside]), DatabaseState::Created);
+        }
+        if (c.topDir) {
+            const QString topDir = QString::fromLatin1(c.topDir);
+            CRegistryKey("PMail/Attachments", true)
+                .WriteString("TopDir", c.expected == Top ? env.Dir() + u'/' + topDir : topDir);
+        }
+        CMainApp app(program);
+        EXPECT_TRUE(Start(app)) << c.name;
+        EXPECT_EQ(AppDatabase.Path(), paths[c.expected]) << c.name;
+        EXPECT_TRUE(QFileInfo::exists(paths[c.expected])) << c.name;
+    }
+}
+
+TEST_F(MainAppTest, SecondProgramOnTheSameDatabaseIsRefused) {
+    CMainApp first(ProgramFolder());
+    ASSERT_TRUE(Start(first));
+    {
+        CMainApp second(ProgramFolder());
+        EXPECT_FALSE(Start(second, "Kairova is already running with the database %1."));
+        EXPECT_EQ(second.MainFrame(), nullptr);
+    }
+    CMainApp third(ProgramFolder());
+    EXPECT_FALSE(Start(third, "Kairova is already running with the database %1."));
+}
+
+TEST_F(MainAppTest, FilesItCannotUseAreRefusedAndLeftAsTheyAre) {
+    QByteArray otherVersion;
+    {
+        CMainApp app(ProgramFolder());
+        ASSERT_TRUE(Start(app));
+    }
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(DataFolderDatabase()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "PRAGMA user_version = 2", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    otherVersion = Bytes(DataFolderDatabase());
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* message;
+    } cases[] = {
+        {"zero length", QByteArray(), "The file %1 is not a Kairova database."},
+        {"a text file", QByteArray("Dear diary,\n"), "The file %1 is not a Kairova database."},
+        {"another program's database", QByteArray("SQLite format 3\0", 16) + QByteArray(4096 - 16, '\0'),
+         "The file %1 is not a Kairova database."},
+        {"a newer format", otherVersion, "The database %1 was made by another version of Kairova."},
+    };
+    for (const auto& c : cases) {
+        WriteFile(DataFolderDatabase(), c.bytes);
+        CMainApp app(ProgramFolder());
+        EXPECT_FALSE(Start(app, QString::fromLatin1(c.message))) << c.name;
+        EXPECT_EQ(app.MainFrame(), nullptr) << c.name;
+        EXPECT_EQ(Bytes(DataFolderDatabase()), c.bytes) << c.name;
+    }
+}
+
+}  // namespace

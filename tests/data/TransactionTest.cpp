@@ -1,0 +1,137 @@
+#include "data/CAdoConnection.h"
+#include "data/CAdoRecordset.h"
+#include "data/CTransaction.h"
+#include "data/Schema.h"
+#include "tests/support/TestEnv.h"
+
+#include <QFile>
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class TransactionTest : public ::testing::Test {
+protected:
+    void SetUp() override { m_env.MakeDatabase(); }
+
+    bool AddRole(int id) {
+        return m_rs.Open(QStringLiteral("INSERT INTO Role(ID,Name,Priority) VALUES(%1,'role %1',1)").arg(id));
+    }
+    QString RoleIds() const {
+        return m_env.Query("SELECT group_concat(ID) FROM (SELECT ID FROM Role ORDER BY ID)");
+    }
+
+    TestEnv m_env;
+    CAdoRecordset m_rs{AppDatabase};
+};
+
+TEST_F(TransactionTest, GuardRollsBackUnlessCommitted) {
+    {
+        CTransaction transaction(AppDatabase);
+        ASSERT_TRUE(transaction.IsActive());
+        ASSERT_TRUE(AddRole(2));
+        ASSERT_TRUE(AddRole(3));
+    }
+    EXPECT_EQ(RoleIds(), "1");
+    {
+        CTransaction transaction(AppDatabase);
+        ASSERT_TRUE(AddRole(4));
+        EXPECT_TRUE(transaction.Commit());
+        EXPECT_FALSE(transaction.IsActive());
+    }
+    EXPECT_EQ(RoleIds(), "1,4");
+    EXPECT_EQ(AppDatabase.TransactionDepth(), 0);
+}
+
+TEST_F(TransactionTest, NestedRollBackUndoesOnlyTheInnerPart) {
+    {
+        CTransaction outer(AppDatabase);
+        ASSERT_TRUE(AddRole(2));
+        {
+            CTransaction inner(AppDatabase);
+            ASSERT_TRUE(inner.IsActive());
+            EXPECT_EQ(AppDatabase.TransactionDepth(), 2);
+            ASSERT_TRUE(AddRole(3));
+        }
+        {
+            CTransaction inner(AppDatabase);
+            ASSERT_TRUE(AddRole(4));
+            EXPECT_TRUE(inner.Commit());
+        }
+        EXPECT_TRUE(outer.Commit());
+    }
+    EXPECT_EQ(RoleIds(), "1,2,4");
+    {
+        CTransaction outer(AppDatabase);
+        CTransaction inner(AppDatabase);
+        ASSERT_TRUE(AddRole(5));
+        EXPECT_TRUE(inner.Commit());
+    }
+    EXPECT_EQ(RoleIds(), "1,2,4");  // the outer roll back takes the committed inner part too
+    EXPECT_EQ(AppDatabase.TransactionDepth(), 0);
+}
+
+// BEGIN IMMEDIATE: the write lock is taken at the start, so another writer waits from then on
+// (a deferred BEGIN would let it in until the first write).
+TEST_F(TransactionTest, BeginTakesTheWriteLockAtOnce) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(m_env.DatabasePath()).constData(), &other,
+                              SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    {
+        CTransaction transaction(AppDatabase);
+        ASSERT_TRUE(transaction.IsActive());
+        EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_BUSY);
+        EXPECT_EQ(sqlite3_exec(other, "SELECT count(*) FROM Role", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+}
+
+TEST_F(TransactionTest, CommitWithoutBeginFails) {
+    EXPECT_FALSE(AppDatabase.Commit());
+    EXPECT_FALSE(AppDatabase.Rollback());
+}
+
+// A program killed in the middle of a change of several statements: the next start finds the
+// database as it was before the change and accepts it.
+TEST_F(TransactionTest, KilledBeforeCommitLeavesNoHalfChange) {
+    ASSERT_TRUE(AddRole(2));
+    AppDatabase.Close();  // the child opens its own connection
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        CAdoRecordset rs(AppDatabase);
+        AppDatabase.Begin();
+        rs.Open("DELETE FROM Role WHERE ID = 2");
+        for (int id = 10; id < 4000; ++id)
+            rs.Open(QStringLiteral(
+                        "INSERT INTO Role(ID,Name,Priority,Note) VALUES(%1,'r',1,hex(randomblob(500)))")
+                        .arg(id));
+        const char byte = 1;
+        if (write(ready[1], &byte, 1) != 1)
+            _exit(1);
+        pause();
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(ready[0]);
+    close(ready[1]);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    EXPECT_EQ(CheckDatabase(m_env.DatabasePath()), DatabaseState::Ready);
+    EXPECT_EQ(RoleIds(), "1,2");
+    EXPECT_EQ(m_env.Query("PRAGMA integrity_check"), "ok");
+}
+
+}  // namespace
