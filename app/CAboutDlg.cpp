@@ -40,6 +40,8 @@ QPushButton* Button(QWidget* parent, const QString& text, const char* name) {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(parent) {
     setWindowTitle(tr("About Kairova"));
+    // Wide enough for the slogan on one line.
+    setMinimumWidth(300);
 
     auto* visit = Button(this, tr("Visit website"), "visitWebsite");
     auto* email = Button(this, tr("Email us"), "emailUs");
