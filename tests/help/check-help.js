@@ -47,6 +47,8 @@ if (process.getuid && process.getuid() === 0)
 // The pipe: Chromium reads commands on its fd 3 and writes answers and events on its fd 4.
 const child = spawn(browser, [...flags, 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
 let browserLog = '';
+// A write after the browser has gone must not end this script with an unhandled error.
+child.stdio[3].on('error', () => {});
 child.stderr.on('data', (chunk) => { browserLog += chunk; });
 
 let nextId = 1;
@@ -144,7 +146,8 @@ async function run() {
     const shot = await send('Page.captureScreenshot', { format: 'png' }, sessionId);
     fs.mkdirSync(path.dirname(screenshot), { recursive: true });
     fs.writeFileSync(screenshot, Buffer.from(shot.data, 'base64'));
-    await send('Browser.close').catch(() => {});
+    // Asked, not awaited: the browser may close the pipe before it answers.
+    send('Browser.close').catch(() => {});
 
     const failures = [];
     if (!facts.hasContents)
@@ -167,27 +170,37 @@ async function run() {
     return failures.length === 0;
 }
 
-// Ends the browser, then removes its profile (it writes there until it has exited).
+// Lets the browser end (it was asked to close), then removes its profile. Its helper processes
+// may still be writing there for a moment, so the removal retries; a profile that cannot be
+// removed is reported but does not fail the check.
 function finish(code) {
     clearTimeout(timeout);
-    child.once('exit', () => {
-        fs.rmSync(profile, { recursive: true, force: true });
+    const killer = setTimeout(() => child.kill('SIGKILL'), 10000);
+    const cleanUp = () => {
+        clearTimeout(killer);
+        try {
+            fs.rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+        } catch (error) {
+            console.log(`note: could not remove ${profile}: ${error.message}`);
+        }
         process.exit(code);
-    });
-    if (child.exitCode === null && child.signalCode === null)
-        child.kill('SIGKILL');
+    };
+    if (child.exitCode !== null || child.signalCode !== null)
+        cleanUp();
     else
-        child.emit('exit');
+        child.once('exit', cleanUp);
 }
 
 const timeout = setTimeout(() => {
     console.log('FAIL: the browser did not finish within 60 s');
     console.log(browserLog);
+    child.kill('SIGKILL');
     finish(1);
 }, 60000);
 
 run().then((ok) => finish(ok ? 0 : 1), (error) => {
     console.log(`FAIL: ${error.message}`);
     console.log(browserLog);
+    child.kill('SIGKILL');
     finish(1);
 });
