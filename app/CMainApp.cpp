@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "app/AppState.h"
 #include "app/CRegistryKey.h"
+#include "app/ProgramIcon.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/Identifiers.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLockFile>
 #include <QStandardPaths>
 
@@ -109,6 +111,9 @@ bool CMainApp::InitInstance() {
         return false;
     LoadStartupState();
     AppDatabase.EnableDailyBackup(true);
+    // The desktop matches the window to the installed launcher and its icons by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KAIROVA_APP_ID));
+    QGuiApplication::setWindowIcon(ProgramIcon());
     m_frame = std::make_unique<CMainFrame>();
     m_frame->show();
     return true;

@@ -1,0 +1,110 @@
+#include "app/COptionsDlg.h"
+
+#include "app/AppSettings.h"
+#include "app/AppState.h"
+#include "platform/CSpinEdit.h"
+#include "platform/Prompts.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QVBoxLayout>
+
+namespace {
+void ExchangeCheck(bool save, QCheckBox* check, bool& value) {
+    if (save)
+        value = check->isChecked();
+    else
+        check->setChecked(value);
+}
+}  // namespace
+
+COptionsDlg::COptionsDlg(QWidget* parent)
+    : CDialog(parent),
+      m_maxGraphItems(AppSettings.maxGraphItems),
+      m_defaultImportance(AppSettings.defaultImportance),
+      m_defaultUrgency(AppSettings.defaultUrgency),
+      m_alterColorCheck(NewCheck(tr("Uses alter-colors"), "alterColor")),
+      m_colorStripsCheck(NewCheck(tr("Use color trips"), "colorStrips")),
+      m_silentCheck(NewCheck(tr("Silent mode"), "silent")),
+      m_autoAddNewCheck(NewCheck(tr("Auto add new record"), "autoAddNew")),
+      m_maxGraphItemsEdit(NewSpin("maxGraphItems")),
+      m_defaultImportanceEdit(NewSpin("defaultImportance")),
+      m_defaultUrgencyEdit(NewSpin("defaultUrgency")) {
+    setWindowTitle(tr("Options"));
+    SetTitleBand(tr("Kairova Options"));
+
+    auto* numbers = new QFormLayout;
+    numbers->addRow(tr("Max graph items:"), m_maxGraphItemsEdit);
+    numbers->addRow(tr("Default importance:"), m_defaultImportanceEdit);
+    numbers->addRow(tr("Default urgency:"), m_defaultUrgencyEdit);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &COptionsDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &COptionsDlg::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, kTitleBandHeight + 6, 8, 8);
+    for (QCheckBox* check : {m_alterColorCheck, m_colorStripsCheck, m_silentCheck, m_autoAddNewCheck})
+        layout->addWidget(check);
+    layout->addLayout(numbers);
+    layout->addStretch(1);
+    layout->addWidget(buttons);
+}
+
+QCheckBox* COptionsDlg::NewCheck(const QString& text, const char* name) {
+    auto* check = new QCheckBox(text, this);
+    check->setObjectName(QString::fromLatin1(name));
+    return check;
+}
+
+CSpinEdit* COptionsDlg::NewSpin(const char* name) {
+    auto* edit = new CSpinEdit(this);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->SetDigitsOnly(true);
+    return edit;
+}
+
+void COptionsDlg::OnInitDialog() {
+    m_alterColor = AppSettings.alterColor;
+    m_autoAddNew = AppSettings.autoAddNew;
+    m_silent = AppSettings.silent;
+    m_colorStrips = AppSettings.colorStrips;
+    m_maxGraphItemsEdit->SetSpinRange(2, 20);
+    m_defaultImportanceEdit->SetSpinRange(1, 5);
+    m_defaultUrgencyEdit->SetSpinRange(1, 5);
+    UpdateData(false);
+}
+
+bool COptionsDlg::DoDataExchange(bool save) {
+    ExchangeCheck(save, m_alterColorCheck, m_alterColor);
+    ExchangeCheck(save, m_autoAddNewCheck, m_autoAddNew);
+    ExchangeCheck(save, m_silentCheck, m_silent);
+    ExchangeCheck(save, m_colorStripsCheck, m_colorStrips);
+    // The numbers are checked in this order; the first one refused keeps the dialog open.
+    return ExchangeUInt(save, m_maxGraphItemsEdit, m_maxGraphItems, 2, 20) &&
+           ExchangeUInt(save, m_defaultImportanceEdit, m_defaultImportance, 1, 5) &&
+           ExchangeUInt(save, m_defaultUrgencyEdit, m_defaultUrgency, 1, 5);
+}
+
+void COptionsDlg::ApplyOptions() const {
+    if (AppSettings.alterColor != m_alterColor)
+        ListDirty = true;
+    if (AppSettings.colorStrips != m_colorStrips)
+        ListDirty = true;
+    if (AppSettings.maxGraphItems != m_maxGraphItems)
+        ListDirty = true;
+    AppSettings.alterColor = m_alterColor;
+    AppSettings.colorStrips = m_colorStrips;
+    AppSettings.maxGraphItems = static_cast<uint8_t>(m_maxGraphItems);
+    AppSettings.silent = m_silent;
+    AppSettings.autoAddNew = m_autoAddNew;
+    AppSettings.defaultImportance = static_cast<uint8_t>(m_defaultImportance);
+    AppSettings.defaultUrgency = static_cast<uint8_t>(m_defaultUrgency);
+    SaveAppSettings();
+}
+
+void COptionsDlg::OnOptions(QWidget* parent) {
+    COptionsDlg dialog(parent);
+    if (Prompts::RunModal(dialog) == QDialog::Accepted)
+        dialog.ApplyOptions();
+}
