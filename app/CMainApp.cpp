@@ -2,6 +2,8 @@
 
 #include "app/AppSettings.h"
 #include "app/AppState.h"
+#include "app/CAboutDlg.h"
+#include "app/CSplashWnd.h"
 #include "app/CRegistryKey.h"
 #include "app/ProgramIcon.h"
 #include "data/CAdoConnection.h"
@@ -10,6 +12,7 @@
 #include "data/Schema.h"
 #include "platform/Prompts.h"
 #include "ui/main/CMainFrame.h"
+#include "ui/main/Commands.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -115,6 +118,13 @@ bool CMainApp::InitInstance() {
     QGuiApplication::setDesktopFileName(QStringLiteral(KAIROVA_APP_ID));
     QGuiApplication::setWindowIcon(ProgramIcon());
     m_frame = std::make_unique<CMainFrame>();
+    m_frame->SetApplicationHandler([this](int command) {
+        if (command != ID_APP_ABOUT)
+            return false;
+        CAboutDlg::OnAbout(m_frame.get());
+        return true;
+    });
     m_frame->show();
+    CSplashWnd::ShowSplashScreen(QStringLiteral(":/kairova/logo.png"), 800, m_frame.get());
     return true;
 }

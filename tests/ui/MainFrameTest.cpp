@@ -6,6 +6,7 @@
 #include "ui/main/Commands.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -85,9 +86,11 @@ TEST_F(MainFrame, CommandsGoToTheViewThenTheFrameThenTheApplication) {
     frame.OnCommand(ID_TOOLS_HELP);
     frame.OnCommand(ID_APP_ABOUT);
     frame.OnCommand(12345);
+    prompts.OnDialog([](QDialog& dialog) { dialog.reject(); });
     frame.Action(ID_TOOLS_OPTIONS)->trigger();
     EXPECT_EQ(offered, QList<int>({ID_APP_ABOUT, 12345}));
-    ASSERT_EQ(prompts.Prompts().size(), 1);
+    ASSERT_EQ(prompts.Prompts().size(), 2);
+    EXPECT_EQ(prompts.Prompts().last().text, "COptionsDlg");
     const QUrl help(prompts.Prompts().first().text);
     EXPECT_TRUE(help.isLocalFile());
     EXPECT_TRUE(help.path().endsWith("/Kairova.htm"));

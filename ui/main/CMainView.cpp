@@ -2,6 +2,7 @@
 
 #include "app/AppSettings.h"
 #include "app/AppState.h"
+#include "app/COptionsDlg.h"
 #include "data/CAdoConnection.h"
 #include "data/ShortDate.h"
 #include "data/SqlHelpers.h"
@@ -569,6 +570,10 @@ void CMainView::OnAnalyze() {}
 
 void CMainView::OnShowChart() {}
 
-void CMainView::OnOptions() {}
+void CMainView::OnOptions() {
+    COptionsDlg::OnOptions(this);
+    if (ListDirty)
+        update();
+}
 
 void CMainView::FillAnalysis() {}
