@@ -1,4 +1,5 @@
 #include "app/CAboutDlg.h"
+#include "platform/ResourceIcon.h"
 
 #include "app/MakerInfo.h"
 #include "platform/Prompts.h"
@@ -14,7 +15,7 @@ namespace {
 
 QLabel* Picture(QWidget* parent, const QString& path) {
     auto* label = new QLabel(parent);
-    label->setPixmap(QPixmap(path));
+    label->setPixmap(ResourcePixmap(path));
     label->setAlignment(Qt::AlignCenter);
     return label;
 }

@@ -4,6 +4,7 @@
 #include "app/AppState.h"
 #include "app/CAboutDlg.h"
 #include "app/CSplashWnd.h"
+#include "app/CStartupProbe.h"
 #include "app/CRegistryKey.h"
 #include "app/ProgramIcon.h"
 #include "data/CAdoConnection.h"
@@ -12,6 +13,8 @@
 #include "data/Schema.h"
 #include "platform/Prompts.h"
 #include "ui/main/CMainFrame.h"
+#include "ui/main/CMainView.h"
+#include "ui/main/CRecordListCtrl.h"
 #include "ui/main/Commands.h"
 
 #include <QCoreApplication>
@@ -124,6 +127,7 @@ bool CMainApp::InitInstance() {
         CAboutDlg::OnAbout(m_frame.get());
         return true;
     });
+    CStartupProbe::InstallIfRequested(m_frame->View()->List()->viewport());
     m_frame->show();
     CSplashWnd::ShowSplashScreen(QStringLiteral(":/kairova/logo.png"), 800, m_frame.get());
     return true;

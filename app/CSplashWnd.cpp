@@ -1,4 +1,5 @@
 #include "app/CSplashWnd.h"
+#include "platform/ResourceIcon.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -12,7 +13,7 @@ CSplashWnd* SplashWnd = nullptr;
 void CSplashWnd::ShowSplashScreen(const QString& picture, int ms, QWidget* parent) {
     if (SplashWnd)
         return;
-    const QPixmap pixmap(picture);
+    const QPixmap pixmap = ResourcePixmap(picture);
     if (pixmap.isNull())
         return;
     SplashWnd = new CSplashWnd(pixmap, ms, parent);

@@ -4,7 +4,7 @@
 #include "ui/main/CMainView.h"
 #include "ui/main/CModeBar.h"
 #include "ui/main/Commands.h"
-#include "ui/main/ResourceIcon.h"
+#include "platform/ResourceIcon.h"
 
 #include <QAction>
 #include <QCoreApplication>

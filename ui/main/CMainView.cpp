@@ -15,7 +15,7 @@
 #include "ui/main/CRecordListCtrl.h"
 #include "ui/main/CTimeRangeDlg.h"
 #include "ui/main/Commands.h"
-#include "ui/main/ResourceIcon.h"
+#include "platform/ResourceIcon.h"
 
 #include <QActionGroup>
 #include <QEvent>

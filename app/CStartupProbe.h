@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+
+// For measuring start-up: when the environment asks for it (KAIROVA_STARTUP_PROBE=1), the first
+// paint of the main list once it holds its rows writes "kairova: list painted" to standard error
+// and ends the program.
+class CStartupProbe : public QObject {
+    Q_OBJECT
+public:
+    // Watches `listViewport` when the environment asks for it; does nothing otherwise.
+    static void InstallIfRequested(QWidget* listViewport);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using QObject::QObject;
+    bool m_done = false;
+};
