@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+
+class CAdoRecordset;
+class CAnalysisRecords;
+
+// The record field a column of a data query fills.
+enum class RecordField { Role, People, Category, Subcategory, Duration, Importance, Urgency, Status, Unused };
+
+// Runs a data query and adds one record per row, the columns read in the order of `columns`.
+// A query that does not open adds nothing.
+void LoadRecords(const QString& sql, std::initializer_list<RecordField> columns, CAnalysisRecords& records);
+
+// Runs `sql` on `rs` and hands every row to `visit`, in order; false when the query did not open.
+bool ForEachRow(CAdoRecordset& rs, const QString& sql, const std::function<void(CAdoRecordset&)>& visit);
+
+// The subcategories of a category in list order: ID, Name, Priority, Parent.
+QString SubcategoryQuery(int categoryId);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+// One row of an analysis' data query; only the fields the kind's query delivers are meaningful.
+struct AnalysisRecord {
+    uint8_t status = 0;
+    int32_t duration = 0;
+    int32_t subcategory = 0;
+    int32_t people = 0;
+    int32_t category = 0;
+    int32_t role = 0;
+    uint8_t urgency = 0;
+    uint8_t importance = 0;
+};
+
+// What the lines of an analysis are counted by. A subcategory is always taken under its category.
+enum class AnalysisBy { Role, People, Category, Subcategory };

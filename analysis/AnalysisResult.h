@@ -1,0 +1,17 @@
+#pragma once
+
+#include "analysis/AnalysisRow.h"
+
+#include <QString>
+
+#include <vector>
+
+// What an analysis run leaves for the main view: the column set and rows of its table, the two
+// totals labels, and whether the view must warn that the action cannot be processed.
+struct AnalysisResult {
+    int columnSet = 3;
+    std::vector<AnalysisRow> rows;
+    QString countLabel;
+    QString durationLabel;
+    bool cannotProcess = false;
+};

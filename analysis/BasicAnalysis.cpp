@@ -1,0 +1,203 @@
+#include "analysis/BasicAnalysis.h"
+
+#include "analysis/AnalysisKinds.h"
+#include "analysis/AnalysisQuery.h"
+#include "analysis/AnalysisText.h"
+#include "analysis/CAnalysisRecords.h"
+#include "data/CAdoConnection.h"
+#include "data/CAdoRecordset.h"
+#include "data/ShortDate.h"
+#include "data/SqlHelpers.h"
+#include "ui/main/CPeriod.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+const QString kRoleTimeJoin =
+    QStringLiteral("FROM RoleTime INNER JOIN TimeRegister ON RoleTime.TimeRegister = TimeRegister.ID ");
+
+// The state of one run: the divisor of the averages, the lines and the total of their minutes.
+struct BasicRun {
+    uint32_t days = 1;
+    uint32_t total = 0;
+    int counted = 0;  // the lines the count label counts
+    AnalysisResult result;
+
+    uint32_t Figure(AnalysisRow& line, int32_t minutes) {
+        const uint32_t m = uint32_t(minutes) / days;
+        line.figure = MinutesFigure(m);
+        return m;
+    }
+};
+
+// Day number and time of day kept apart, so the difference is exact whatever the date.
+double DaysBetween(const QDateTime& from, const QDateTime& to) {
+    const qint64 days = to.date().toJulianDay() - from.date().toJulianDay();
+    const int msecs = to.time().msecsSinceStartOfDay() - from.time().msecsSinceStartOfDay();
+    return double(days) + double(msecs) / 86400000.0;
+}
+
+int WholeDaysPlusOne(const QDateTime& from, const QDateTime& to) {
+    return int(std::trunc(DaysBetween(from, to))) + 1;
+}
+
+void FillItems(BasicRun& run, AnalysisBy by, const QString& dataSql, const QString& mainSql,
+               std::initializer_list<RecordField> fields) {
+    CAnalysisRecords records(by);
+    LoadRecords(dataSql, fields, records);
+    CAdoRecordset rs(AppDatabase);
+    ForEachRow(rs, mainSql, [&](CAdoRecordset& row) {
+        AnalysisRow line;
+        line.id = row.GetFieldText(0);
+        line.name = DisplayName(row.GetFieldText(1));
+        run.total += run.Figure(line, records.SumDuration(by, TextToInt(line.id)));
+        run.result.rows.push_back(std::move(line));
+        ++run.counted;
+    });
+}
+
+void FillCategories(BasicRun& run, const QString& condition) {
+    CAnalysisRecords records(AnalysisBy::Category);
+    LoadRecords(QStringLiteral("SELECT Category, Subcategory, Duration FROM TimeRegister ") + condition,
+                {RecordField::Category, RecordField::Subcategory, RecordField::Duration}, records);
+    CAdoRecordset rs(AppDatabase);
+    CAdoRecordset subRs(AppDatabase);
+    ForEachRow(rs, QStringLiteral("SELECT ID, Name, Priority FROM Category ORDER BY Priority, Name"),
+               [&](CAdoRecordset& row) {
+                   AnalysisRow line;
+                   line.id = row.GetFieldText(0);
+                   line.name = DisplayName(row.GetFieldText(1));
+                   line.type = QStringLiteral("0");
+                   const int32_t category = TextToInt(line.id);
+                   run.total += run.Figure(line, records.SumDuration(AnalysisBy::Category, category));
+                   run.result.rows.push_back(std::move(line));
+                   ++run.counted;
+                   // Subcategory minutes are already in the category's, so they stay out of the total.
+                   ForEachRow(subRs, SubcategoryQuery(category), [&](CAdoRecordset& sub) {
+                       AnalysisRow subLine;
+                       subLine.id = sub.GetFieldText(0);
+                       subLine.name = SubcategoryLineName(sub.GetFieldText(1));
+                       subLine.type = QStringLiteral("1");
+                       run.Figure(subLine, records.SumDuration(AnalysisBy::Subcategory, TextToInt(subLine.id),
+                                                               category));
+                       run.result.rows.push_back(std::move(subLine));
+                   });
+               });
+}
+
+void FillLevels(BasicRun& run, const QString& condition, bool importance) {
+    const QString sql =
+        QStringLiteral("SELECT * FROM TimeRegister") + condition +
+        (importance ? QStringLiteral(" ORDER BY Importance") : QStringLiteral(" ORDER BY Urgency"));
+    const int levelColumn = importance ? 9 : 10;
+    uint32_t sums[5] = {};
+    CAdoRecordset rs(AppDatabase);
+    const bool opened = ForEachRow(rs, sql, [&](CAdoRecordset& row) {
+        const uint8_t level = uint8_t(TextToInt(row.GetFieldText(levelColumn)));
+        if (level >= 1 && level <= 5)
+            sums[level - 1] += uint32_t(TextToInt(row.GetFieldText(3)));
+    });
+    if (!opened)
+        return;
+    const char* name = importance ? QT_TRANSLATE_NOOP("Kairova", "Important level %1")
+                                  : QT_TRANSLATE_NOOP("Kairova", "Urgent level %1");
+    for (int level = 1; level <= 5; ++level) {
+        AnalysisRow line;
+        line.id = QString::number(level);
+        line.name = QCoreApplication::translate("Kairova", name).arg(level);
+        run.total += run.Figure(line, int32_t(sums[level - 1]));
+        run.result.rows.push_back(std::move(line));
+        ++run.counted;
+    }
+}
+
+}  // namespace
+
+int CountAnalysisDays(const CPeriod& period, const QDateTime& now) {
+    CAdoRecordset rs(AppDatabase);
+    if (!rs.Open(QStringLiteral("SELECT OccurTime FROM TimeRegister ORDER BY OccurTime ASC")) || !rs.IsOpen())
+        return 0;
+    rs.MoveFirst();
+    if (rs.IsEOF())
+        return 0;
+    // The earliest entry, read back from its list text; what cannot be read is the zero date.
+    QDateTime first(QDate(1899, 12, 30), QTime(0, 0));
+    const QDate firstDate = ParseShortDate(rs.GetFieldText(0));
+    if (firstDate.isValid())
+        first = QDateTime(firstDate, QTime(0, 0));
+    rs.Close();
+
+    const QDate today = now.date();
+    int days = 0;
+    switch (period.Command()) {
+        case ID_PERIOD_WEEK:
+            days = today.dayOfWeek() % 7 + 1;  // 1 for Sunday
+            break;
+        case ID_PERIOD_MONTH:
+            days = today.day();
+            break;
+        case ID_PERIOD_YEAR:
+            days = today.dayOfYear();
+            break;
+        case ID_PERIOD_3MONTHS:
+            days = WholeDaysPlusOne(
+                QDateTime(QDate(today.year(), today.month(), 1).addMonths(-2), QTime(0, 0)), now);
+            break;
+        case ID_PERIOD_RANGE: {
+            const QDateTime from = period.RangeFrom();
+            const bool fromCounts =
+                period.RangeFromEnabled() && from.isValid() && DaysBetween(first, from) >= 0;
+            const bool toCounts = period.RangeToEnabled() && period.RangeTo().isValid();
+            days = WholeDaysPlusOne(fromCounts ? from : first, toCounts ? period.RangeTo() : now);
+            break;
+        }
+        default:
+            days = WholeDaysPlusOne(first, now);
+            break;
+    }
+    // A range that starts after it ends has no days to divide by.
+    return days < 0 ? 0 : days;
+}
+
+AnalysisResult RunBasicAnalysis(int kind, const CPeriod& period, const QDateTime& now) {
+    BasicRun run;
+    run.result.columnSet = AnalysisColumnSet(kind);
+    const bool categories = kind == 2 || kind == 5;
+    const int days = IsAverageKind(kind) ? CountAnalysisDays(period, now) : 1;
+    if (days == 0) {
+        run.result.cannotProcess = true;
+    } else {
+        run.days = uint32_t(days);
+        const QString condition = period.Condition(now);
+        switch (kind) {
+            case 0:
+            case 3:
+                FillItems(run, AnalysisBy::Role,
+                          QStringLiteral("SELECT RoleTime.Role, TimeRegister.Duration ") + kRoleTimeJoin +
+                              condition,
+                          QStringLiteral("SELECT ID, Name, Priority FROM Role ORDER BY Priority, Name"),
+                          {RecordField::Role, RecordField::Duration});
+                break;
+            case 1:
+            case 4:
+                FillItems(run, AnalysisBy::People,
+                          QStringLiteral("SELECT People, Duration FROM TimeRegister ") + condition,
+                          QStringLiteral("SELECT ID,Name,Priority FROM People ORDER BY Priority, Name"),
+                          {RecordField::People, RecordField::Duration});
+                break;
+            case 2:
+            case 5:
+                FillCategories(run, condition);
+                break;
+            default:
+                FillLevels(run, condition, kind == 6 || kind == 8);
+                break;
+        }
+    }
+    run.result.countLabel = CountLabelText(run.counted, categories);
+    run.result.durationLabel = MinutesTotal(run.total);
+    return std::move(run.result);
+}

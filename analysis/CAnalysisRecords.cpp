@@ -1,0 +1,71 @@
+#include "analysis/CAnalysisRecords.h"
+
+CAnalysisRecords::CAnalysisRecords(AnalysisBy by) : m_by(by) {}
+
+qint64 CAnalysisRecords::SubcategoryKey(int32_t category, int32_t subcategory) {
+    return (qint64(category) << 32) | qint64(uint32_t(subcategory));
+}
+
+void CAnalysisRecords::Accumulate(Totals& totals, const AnalysisRecord& record) {
+    const uint32_t minutes = uint32_t(record.duration);
+    totals.minutes += minutes;
+    totals.importanceMinutes += minutes * record.importance;
+    totals.urgencyMinutes += minutes * record.urgency;
+    ++totals.records;
+    if (record.status < 4)
+        ++totals.byStatus[record.status];
+}
+
+void CAnalysisRecords::Add(const AnalysisRecord& record) {
+    switch (m_by) {
+        case AnalysisBy::Role:
+            Accumulate(m_items[record.role], record);
+            break;
+        case AnalysisBy::People:
+            Accumulate(m_items[record.people], record);
+            break;
+        case AnalysisBy::Category:
+        case AnalysisBy::Subcategory:  // taken as by category: subcategories need their category
+            Accumulate(m_items[record.category], record);
+            Accumulate(m_subcategories[SubcategoryKey(record.category, record.subcategory)], record);
+            break;
+    }
+}
+
+const CAnalysisRecords::Totals* CAnalysisRecords::Find(AnalysisBy by, int32_t id, int32_t parent) const {
+    if (by == AnalysisBy::Subcategory) {
+        if (m_subcategories.isEmpty())
+            return nullptr;
+        const auto found = m_subcategories.constFind(SubcategoryKey(parent, id));
+        return found == m_subcategories.constEnd() ? nullptr : &*found;
+    }
+    if (by != m_by && !(by == AnalysisBy::Category && m_by == AnalysisBy::Subcategory))
+        return nullptr;  // the records were grouped by something else
+    const auto found = m_items.constFind(id);
+    return found == m_items.constEnd() ? nullptr : &*found;
+}
+
+int32_t CAnalysisRecords::SumDuration(AnalysisBy by, int32_t id, int32_t parent) const {
+    const Totals* totals = Find(by, id, parent);
+    return totals ? int32_t(totals->minutes) : 0;
+}
+
+std::optional<WeightedMeans> CAnalysisRecords::WeightedLevels(AnalysisBy by, int32_t id,
+                                                              int32_t parent) const {
+    const Totals* totals = Find(by, id, parent);
+    if (!totals || totals->minutes == 0)
+        return std::nullopt;
+    // Each sum becomes single precision first; the quotient is single precision too.
+    const float weight = float(int32_t(totals->minutes));
+    return WeightedMeans{float(int32_t(totals->importanceMinutes)) / weight,
+                         float(int32_t(totals->urgencyMinutes)) / weight};
+}
+
+uint32_t CAnalysisRecords::CountEntries(AnalysisBy by, int32_t id, int status, int32_t parent) const {
+    const Totals* totals = Find(by, id, parent);
+    if (!totals)
+        return 0;
+    if (status == -1)
+        return totals->records;
+    return status >= 0 && status < 4 ? totals->byStatus[status] : 0;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "analysis/AnalysisRecord.h"
+
+#include <QHash>
+
+#include <optional>
+
+// The mean importance and urgency of some time, weighted by its minutes.
+struct WeightedMeans {
+    float importance = 0;
+    float urgency = 0;
+};
+
+// The records of one analysis run, grouped as they are added: by the role, the person or the
+// category they belong to and, for categories, by subcategory under its category. Every query
+// below is a look-up, so listing n items costs n look-ups instead of n scans of the records.
+class CAnalysisRecords {
+public:
+    explicit CAnalysisRecords(AnalysisBy by);
+
+    void Add(const AnalysisRecord& record);
+
+    // The minutes of the records of item `id` (of subcategory `id` under category `parent`).
+    int32_t SumDuration(AnalysisBy by, int32_t id, int32_t parent = -1) const;
+    // Importance and urgency weighted by the minutes; nothing when the item has no minutes.
+    std::optional<WeightedMeans> WeightedLevels(AnalysisBy by, int32_t id, int32_t parent = -1) const;
+    // The number of the item's records of `status`, or of any status when it is -1.
+    uint32_t CountEntries(AnalysisBy by, int32_t id, int status, int32_t parent = -1) const;
+
+private:
+    // 32-bit sums that wrap like the handheld's, as every sum here does.
+    struct Totals {
+        uint32_t minutes = 0;
+        uint32_t importanceMinutes = 0;
+        uint32_t urgencyMinutes = 0;
+        uint32_t records = 0;
+        uint32_t byStatus[4] = {};
+    };
+    static void Accumulate(Totals& totals, const AnalysisRecord& record);
+    const Totals* Find(AnalysisBy by, int32_t id, int32_t parent) const;
+    static qint64 SubcategoryKey(int32_t category, int32_t subcategory);
+
+    AnalysisBy m_by;
+    QHash<int32_t, Totals> m_items;
+    QHash<qint64, Totals> m_subcategories;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "analysis/ChartDevice.h"
+
+#include <QString>
+
+#include <vector>
+
+// The direction in which the pie labels walk their three rings, +1 or -1. It starts at +1 and
+// carries over from one painting to the next, so the rings of the next pie may run the other way.
+extern int PieLabelDirection;
+
+// A chart's series and their drawing as bars or pie slices into the 230 x 230 chart area.
+class CChart {
+public:
+    enum ChartType { Bar = 0, Pie = 1 };
+
+    CChart() = default;
+    virtual ~CChart() = default;
+
+    // Back to the bar chart with the full area and the first slice at angle 0.
+    void Reset();
+    // Draws the chart of the current type on the device; any type but Bar and Pie draws nothing.
+    void Draw();
+    // One line per entry: its colour's swatch and its label, in one column up to seven entries,
+    // in two from eight on.
+    void DrawLegends();
+
+    void SetDevice(CChartDevice* device) { m_dc = device; }
+    void SetChartType(int type) { m_chartType = type; }
+    int ChartType() const { return m_chartType; }
+    ChartRect Area() const { return m_area; }
+
+    void AddEntry(float position, float value, const QString& label);
+    int EntryCount() const { return int(m_values.size()); }
+    const std::vector<float>& Positions() const { return m_positions; }
+    const std::vector<float>& Values() const { return m_values; }
+    const std::vector<QString>& Labels() const { return m_labels; }
+
+private:
+    void DrawBar();
+    void DrawPie();
+    void DrawSlice(double start, double end, ChartColor color);
+    void DrawPieLabels(const std::vector<float>& percents);
+    void DrawLegendColumn(int first, int count, int height, int swatchLeft, int swatchRight, int labelLeft,
+                          int labelRight);
+
+    ChartRect m_area{5, 35, 235, 265};
+    int m_chartType = Bar;
+    double m_sliceAngle = 0;
+    int m_radius = 0;
+    CChartDevice* m_dc = nullptr;  // not owned
+    std::vector<float> m_positions;
+    std::vector<float> m_values;
+    std::vector<QString> m_labels;
+};

@@ -1,0 +1,32 @@
+#include "analysis/ChartData.h"
+
+#include "analysis/AnalysisKinds.h"
+#include "analysis/AnalysisText.h"
+#include "analysis/CChart.h"
+#include "app/AppSettings.h"
+
+#include <QCoreApplication>
+
+bool FillChartSeries(int kind, const std::vector<AnalysisRow>& rows, CChart& chart) {
+    if (kind < 0 || kind >= kBasicKindCount)
+        return false;
+    const bool categories = kind == 2 || kind == 5;
+    const int max = AppSettings.maxGraphItems;
+    int counted = 0;
+    int others = 0;
+    for (const AnalysisRow& row : rows) {
+        if (categories && row.type != QLatin1String("0"))
+            continue;  // subcategory lines are part of their category's time
+        const int minutes = DurationTextMinutes(row.figure);
+        if (minutes == 0)
+            continue;
+        ++counted;
+        if (counted < max)
+            chart.AddEntry(float(counted), float(minutes), row.name);
+        else
+            others += minutes;
+    }
+    if (counted >= max)
+        chart.AddEntry(float(max), float(others), QCoreApplication::translate("Kairova", "Others"));
+    return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// A colour as plain red, green and blue.
+struct ChartColor {
+    uint8_t red = 0;
+    uint8_t green = 0;
+    uint8_t blue = 0;
+    bool operator==(const ChartColor&) const = default;
+};
+
+// A rectangle from (left, top) up to, not including, (right, bottom), in the chart's logical pixels.
+struct ChartRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool operator==(const ChartRect&) const = default;
+};
+
+// The three drawing operations a chart needs. Texts are written over an opaque white background,
+// starting at the rectangle's top left and never clipped to it.
+class CChartDevice {
+public:
+    enum class TextFlow { SingleLine, WordBreak };
+
+    virtual ~CChartDevice() = default;
+    virtual void FillRect(const ChartRect& rect, ChartColor color) = 0;
+    // Filled with `color` and outlined with the device's current pen.
+    virtual void FillPolygon(const std::vector<QPoint>& points, ChartColor color) = 0;
+    virtual void DrawText(const ChartRect& rect, const QString& text, ChartColor color, TextFlow flow) = 0;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "analysis/AnalysisResult.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// Rows for analysis tests, written straight into the test database that AppDatabase points to.
+namespace AnalysisFixture {
+
+// One time entry; the reserved "none" rows (1) unless said otherwise.
+struct Entry {
+    QDate date = {};
+    int duration = 60;
+    std::vector<int> roles = {};
+    int people = 1;
+    int category = 1;
+    int subcategory = 1;
+    int status = 0;
+    int importance = 1;
+    int urgency = 1;
+};
+
+// Runs one statement on AppDatabase; fails the test when it does not run.
+void Exec(const QString& sql, const QStringList& params = {});
+
+// A row of Role, People or Category, or of Subcategory under `parent`.
+void AddItem(const QString& table, int id, const QString& name, int priority = 1, int parent = 0);
+
+// The entry under the next free ID, with its RoleTime links; returns the ID.
+int AddEntry(const Entry& entry);
+
+// The table as "name=figure" lines, and as full "id|name|type|figure|priority|urgent" lines.
+QStringList NameFigures(const AnalysisResult& result);
+QStringList FullLines(const AnalysisResult& result);
+
+}  // namespace AnalysisFixture
+
