@@ -49,7 +49,7 @@ void LoadRecords(const QString& sql, std::initializer_list<RecordField> columns,
         AnalysisRecord record;
         for (size_t i = 0; i < fields.size(); ++i) {
             if (fields[i] != RecordField::Unused)
-                SetField(record, fields[i], TextToInt(row.GetFieldText(int(i))));
+                SetField(record, fields[i], row.GetFieldInt(int(i)));
         }
         records.Add(record);
     });

@@ -89,16 +89,15 @@ void FillCategories(BasicRun& run, const QString& condition) {
 }
 
 void FillLevels(BasicRun& run, const QString& condition, bool importance) {
-    const QString sql =
-        QStringLiteral("SELECT * FROM TimeRegister") + condition +
-        (importance ? QStringLiteral(" ORDER BY Importance") : QStringLiteral(" ORDER BY Urgency"));
-    const int levelColumn = importance ? 9 : 10;
+    const QString sql = (importance ? QStringLiteral("SELECT Duration, Importance FROM TimeRegister")
+                                    : QStringLiteral("SELECT Duration, Urgency FROM TimeRegister")) +
+                        condition;
     uint32_t sums[5] = {};
     CAdoRecordset rs(AppDatabase);
     const bool opened = ForEachRow(rs, sql, [&](CAdoRecordset& row) {
-        const uint8_t level = uint8_t(TextToInt(row.GetFieldText(levelColumn)));
+        const uint8_t level = uint8_t(row.GetFieldInt(1));
         if (level >= 1 && level <= 5)
-            sums[level - 1] += uint32_t(TextToInt(row.GetFieldText(3)));
+            sums[level - 1] += uint32_t(row.GetFieldInt(0));
     });
     if (!opened)
         return;
