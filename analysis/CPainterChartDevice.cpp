@@ -1,0 +1,40 @@
+#include "analysis/CPainterChartDevice.h"
+
+#include <QPainter>
+#include <QPolygon>
+
+namespace {
+
+QColor ToColor(ChartColor color) {
+    return QColor(color.red, color.green, color.blue);
+}
+
+QRect ToRect(const ChartRect& rect) {
+    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+}  // namespace
+
+CPainterChartDevice::CPainterChartDevice(QPainter& painter) : m_painter(painter) {}
+
+void CPainterChartDevice::FillRect(const ChartRect& rect, ChartColor color) {
+    m_painter.fillRect(ToRect(rect), ToColor(color));
+}
+
+void CPainterChartDevice::FillPolygon(const std::vector<QPoint>& points, ChartColor color) {
+    const QBrush previous = m_painter.brush();
+    m_painter.setBrush(ToColor(color));
+    m_painter.drawPolygon(QPolygon(QList<QPoint>(points.begin(), points.end())));
+    m_painter.setBrush(previous);
+}
+
+void CPainterChartDevice::DrawText(const ChartRect& rect, const QString& text, ChartColor color,
+                                   TextFlow flow) {
+    m_painter.save();
+    m_painter.setPen(ToColor(color));
+    m_painter.setBackgroundMode(Qt::OpaqueMode);
+    m_painter.setBackground(Qt::white);
+    const int wrap = flow == TextFlow::SingleLine ? Qt::TextSingleLine : Qt::TextWordWrap;
+    m_painter.drawText(ToRect(rect), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | wrap, text);
+    m_painter.restore();
+}
