@@ -56,7 +56,7 @@ void LoadRecords(const QString& sql, std::initializer_list<RecordField> columns,
 }
 
 bool ForEachRow(CAdoRecordset& rs, const QString& sql, const std::function<void(CAdoRecordset&)>& visit) {
-    if (!rs.Open(sql) || !rs.IsOpen())
+    if (!rs.Open(sql))
         return false;
     rs.MoveFirst();
     while (!rs.IsEOF()) {
