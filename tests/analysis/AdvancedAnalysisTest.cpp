@@ -32,10 +32,10 @@ protected:
 }  // namespace
 
 TEST_F(AdvancedAnalysisTest, PriorityBesideMinuteWeightedImportanceAndUrgency) {
-    AddItem("Role", 2, "Lead", 3);
-    AddItem("Role", 3, "Spare", 2);
-    AddEntry({.date = kToday, .duration = 60, .roles = {2}, .importance = 5, .urgency = 1});
-    AddEntry({.date = kToday, .duration = 30, .roles = {2}, .importance = 2, .urgency = 4});
+    AddNamedItem("Role", 2, "Lead", 3);
+    AddNamedItem("Role", 3, "Spare", 2);
+    AddTimeEntry({.date = kToday, .duration = 60, .roles = {2}, .importance = 5, .urgency = 1});
+    AddTimeEntry({.date = kToday, .duration = 30, .roles = {2}, .importance = 2, .urgency = 4});
     const AnalysisResult result = RunAnalysis(10, AllPeriod(), kNow);
     EXPECT_EQ(result.columnSet, 5);
     // A role without time keeps its priority and leaves both means empty.
@@ -47,9 +47,9 @@ TEST_F(AdvancedAnalysisTest, PriorityBesideMinuteWeightedImportanceAndUrgency) {
 TEST_F(AdvancedAnalysisTest, MeansAreComputedInSinglePrecision) {
     // 119 / 40 = 2.975 and 81 / 40 = 2.025 print as 2.97 and 2.03 in single precision; double
     // precision would print 2.98 and 2.02.
-    AddItem("People", 2, "Ann");
-    AddEntry({.date = kToday, .duration = 1, .people = 2, .importance = 2, .urgency = 3});
-    AddEntry({.date = kToday, .duration = 39, .people = 2, .importance = 3, .urgency = 2});
+    AddNamedItem("People", 2, "Ann");
+    AddTimeEntry({.date = kToday, .duration = 1, .people = 2, .importance = 2, .urgency = 3});
+    AddTimeEntry({.date = kToday, .duration = 39, .people = 2, .importance = 3, .urgency = 2});
     const AnalysisResult result = RunAnalysis(11, AllPeriod(), kNow);
     ASSERT_EQ(result.rows.size(), 2u);
     EXPECT_EQ(result.rows[0].figure, "2.97");
@@ -57,12 +57,12 @@ TEST_F(AdvancedAnalysisTest, MeansAreComputedInSinglePrecision) {
 }
 
 TEST_F(AdvancedAnalysisTest, CategoryPrioritiesListEverySubcategory) {
-    AddItem("Category", 2, "Work", 4);
-    AddItem("Subcategory", 2, "Mail", 5, 2);
-    AddItem("Subcategory", 3, "Calls", 2, 2);
-    AddEntry(
+    AddNamedItem("Category", 2, "Work", 4);
+    AddNamedItem("Subcategory", 2, "Mail", 5, 2);
+    AddNamedItem("Subcategory", 3, "Calls", 2, 2);
+    AddTimeEntry(
         {.date = kToday, .duration = 20, .category = 2, .subcategory = 2, .importance = 4, .urgency = 2});
-    AddEntry({.date = kToday, .duration = 20, .category = 2, .importance = 1, .urgency = 1});
+    AddTimeEntry({.date = kToday, .duration = 20, .category = 2, .importance = 1, .urgency = 1});
     const AnalysisResult result = RunAnalysis(12, AllPeriod(), kNow);
     EXPECT_EQ(result.columnSet, 6);
     EXPECT_EQ(FullLines(result), QStringList({"1||0||1|", "1|  - |1||1|", "2|Work|0|2.50|4|1.50",
@@ -71,10 +71,10 @@ TEST_F(AdvancedAnalysisTest, CategoryPrioritiesListEverySubcategory) {
 }
 
 TEST_F(AdvancedAnalysisTest, PersonStatusLinesLeaveOutStatusesWithoutEntries) {
-    AddItem("People", 2, "Ann");
-    AddEntry({.date = kToday, .people = 2, .status = 1});
-    AddEntry({.date = kToday, .people = 2, .status = 3});
-    AddEntry({.date = kToday, .people = 2, .status = 1});
+    AddNamedItem("People", 2, "Ann");
+    AddTimeEntry({.date = kToday, .people = 2, .status = 1});
+    AddTimeEntry({.date = kToday, .people = 2, .status = 3});
+    AddTimeEntry({.date = kToday, .people = 2, .status = 1});
     const AnalysisResult result = RunAnalysis(14, AllPeriod(), kNow);
     EXPECT_EQ(result.columnSet, 4);
     EXPECT_EQ(FullLines(result),
@@ -84,25 +84,25 @@ TEST_F(AdvancedAnalysisTest, PersonStatusLinesLeaveOutStatusesWithoutEntries) {
 }
 
 TEST_F(AdvancedAnalysisTest, RoleStatusCountsAnEntryOnceUnderEachRole) {
-    AddItem("Role", 2, "A");
-    AddItem("Role", 3, "B");
-    AddEntry({.date = kToday, .roles = {2, 3}, .status = 0});
-    AddEntry({.date = kToday, .roles = {3}, .status = 2});
+    AddNamedItem("Role", 2, "A");
+    AddNamedItem("Role", 3, "B");
+    AddTimeEntry({.date = kToday, .roles = {2, 3}, .status = 0});
+    AddTimeEntry({.date = kToday, .roles = {3}, .status = 2});
     const AnalysisResult result = RunAnalysis(13, AllPeriod(), kNow);
     EXPECT_EQ(NameFigures(result),
               QStringList({"A=1", "  - N/A=1", "B=2", "  - N/A=1", "  - In process=1", "=0"}));
 }
 
 TEST_F(AdvancedAnalysisTest, CategoryStatusBreaksDownBySubcategory) {
-    AddItem("Category", 2, "Work");
-    AddItem("Category", 3, "Idle", 2);
-    AddItem("Subcategory", 2, "S", 1, 2);
-    AddItem("Subcategory", 3, "T", 2, 2);
-    AddItem("Subcategory", 4, "U", 3, 2);
-    AddItem("Subcategory", 5, "V", 1, 3);
-    AddEntry({.date = kToday, .category = 2, .subcategory = 2, .status = 2});
-    AddEntry({.date = kToday, .category = 2, .subcategory = 2, .status = 2});
-    AddEntry({.date = kToday, .category = 2, .subcategory = 3, .status = 1});
+    AddNamedItem("Category", 2, "Work");
+    AddNamedItem("Category", 3, "Idle", 2);
+    AddNamedItem("Subcategory", 2, "S", 1, 2);
+    AddNamedItem("Subcategory", 3, "T", 2, 2);
+    AddNamedItem("Subcategory", 4, "U", 3, 2);
+    AddNamedItem("Subcategory", 5, "V", 1, 3);
+    AddTimeEntry({.date = kToday, .category = 2, .subcategory = 2, .status = 2});
+    AddTimeEntry({.date = kToday, .category = 2, .subcategory = 2, .status = 2});
+    AddTimeEntry({.date = kToday, .category = 2, .subcategory = 3, .status = 1});
     const AnalysisResult result = RunAnalysis(15, AllPeriod(), kNow);
     // A category without entries gets no subcategory lines; a subcategory without entries no
     // status lines; the category line itself never has status lines.
@@ -114,12 +114,12 @@ TEST_F(AdvancedAnalysisTest, CategoryStatusBreaksDownBySubcategory) {
 }
 
 TEST_F(AdvancedAnalysisTest, FailedDataQueryStillListsEveryItem) {
-    AddItem("Role", 2, "A");
-    AddEntry({.date = kToday, .roles = {2}, .status = 1});
-    Exec("DROP TABLE RoleTime");
+    AddNamedItem("Role", 2, "A");
+    AddTimeEntry({.date = kToday, .roles = {2}, .status = 1});
+    ExecSql("DROP TABLE RoleTime");
     EXPECT_EQ(FullLines(RunAnalysis(10, AllPeriod(), kNow)), QStringList({"2|A|||1|", "1||||1|"}));
     EXPECT_EQ(NameFigures(RunAnalysis(13, AllPeriod(), kNow)), QStringList({"A=0", "=0"}));
-    Exec("DROP TABLE Role");
+    ExecSql("DROP TABLE Role");
     const AnalysisResult none = RunAnalysis(13, AllPeriod(), kNow);
     EXPECT_TRUE(none.rows.empty());
     EXPECT_EQ(none.countLabel, "Total: 0 Item");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/AnalysisResult.h"
+#include "tests/support/FixtureRecords.h"
 
 #include <QDate>
 #include <QString>
@@ -8,10 +9,10 @@
 
 #include <vector>
 
-// Rows for analysis tests, written straight into the test database that AppDatabase points to.
+// Entries for analysis tests, written straight into the test database that AppDatabase points to.
 namespace AnalysisFixture {
 
-// One time entry; the reserved "none" rows (1) unless said otherwise.
+// One time entry with its roles; the reserved "none" rows (1) unless said otherwise.
 struct Entry {
     QDate date = {};
     int duration = 60;
@@ -24,18 +25,11 @@ struct Entry {
     int urgency = 1;
 };
 
-// Runs one statement on AppDatabase; fails the test when it does not run.
-void Exec(const QString& sql, const QStringList& params = {});
-
-// A row of Role, People or Category, or of Subcategory under `parent`.
-void AddItem(const QString& table, int id, const QString& name, int priority = 1, int parent = 0);
-
 // The entry under the next free ID, with its RoleTime links; returns the ID.
-int AddEntry(const Entry& entry);
+int AddTimeEntry(const Entry& entry);
 
 // The table as "name=figure" lines, and as full "id|name|type|figure|priority|urgent" lines.
 QStringList NameFigures(const AnalysisResult& result);
 QStringList FullLines(const AnalysisResult& result);
 
 }  // namespace AnalysisFixture
-

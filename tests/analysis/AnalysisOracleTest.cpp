@@ -24,15 +24,16 @@ void Generate() {
     std::mt19937 random(20240313);
     auto between = [&random](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     const char* roles[] = {"Lead", "Coach", "Parent", "Driver", "Editor", "Host", "Buyer", "Mentor"};
-    for (int i = 0; i < 8; ++i) AddItem("Role", i + 2, roles[i], between(1, 5));
+    for (int i = 0; i < 8; ++i) AddNamedItem("Role", i + 2, roles[i], between(1, 5));
     const char* people[] = {"Ann", "Ben", "Cleo", "Dan", "Eve", "Finn"};
-    for (int i = 0; i < 6; ++i) AddItem("People", i + 2, people[i], between(1, 5));
+    for (int i = 0; i < 6; ++i) AddNamedItem("People", i + 2, people[i], between(1, 5));
     const char* categories[] = {"Work", "Home", "Sport", "Club"};
-    for (int i = 0; i < 4; ++i) AddItem("Category", i + 2, categories[i], between(1, 3));
+    for (int i = 0; i < 4; ++i) AddNamedItem("Category", i + 2, categories[i], between(1, 3));
     // Work 3, Home 2, Sport none, Club 1 subcategories.
     const int parents[] = {2, 2, 2, 3, 3, 5};
     const char* subcategories[] = {"Mail", "Calls", "~", "Repairs", "Garden", "Board"};
-    for (int i = 0; i < 6; ++i) AddItem("Subcategory", i + 2, subcategories[i], between(1, 3), parents[i]);
+    for (int i = 0; i < 6; ++i)
+        AddNamedItem("Subcategory", i + 2, subcategories[i], between(1, 3), parents[i]);
     for (int n = 0; n < 320; ++n) {
         Entry entry;
         entry.date = kNow.date().addDays(-(between(1, 10) <= 3 ? between(0, 20) : between(0, 420)));
@@ -55,7 +56,7 @@ void Generate() {
         for (int role = 1; role <= 9; ++role)
             if (between(1, 100) <= 22)
                 entry.roles.push_back(role);
-        AddEntry(entry);
+        AddTimeEntry(entry);
     }
 }
 

@@ -32,10 +32,10 @@ protected:
 }  // namespace
 
 TEST_F(BasicAnalysisTest, RoleTotalsCountAnEntryFullyForEachOfItsRoles) {
-    AddItem("Role", 2, "B");
-    AddItem("Role", 3, "A");
-    AddItem("Role", 4, "Idle", 5);
-    AddEntry({.date = kNow.date(), .duration = 90, .roles = {2, 3}});
+    AddNamedItem("Role", 2, "B");
+    AddNamedItem("Role", 3, "A");
+    AddNamedItem("Role", 4, "Idle", 5);
+    AddTimeEntry({.date = kNow.date(), .duration = 90, .roles = {2, 3}});
     const AnalysisResult result = RunAnalysis(0, AllPeriod(), kNow);
     EXPECT_EQ(result.columnSet, 3);
     // Priority, then name ("~" after the letters); the reserved row is listed with an empty name,
@@ -47,10 +47,10 @@ TEST_F(BasicAnalysisTest, RoleTotalsCountAnEntryFullyForEachOfItsRoles) {
 }
 
 TEST_F(BasicAnalysisTest, PersonTotalsKeepTheReservedPersonOnAnEmptyLine) {
-    AddItem("People", 2, "Ann");
-    AddEntry({.date = kNow.date(), .duration = 65});
-    AddEntry({.date = kNow.date(), .duration = 605, .people = 2});
-    AddEntry({.date = kNow.date().addDays(-10), .duration = 5, .people = 2});
+    AddNamedItem("People", 2, "Ann");
+    AddTimeEntry({.date = kNow.date(), .duration = 65});
+    AddTimeEntry({.date = kNow.date(), .duration = 605, .people = 2});
+    AddTimeEntry({.date = kNow.date().addDays(-10), .duration = 5, .people = 2});
     const AnalysisResult all = RunAnalysis(1, AllPeriod(), kNow);
     EXPECT_EQ(NameFigures(all), QStringList({"Ann=10:10", "=1: 5"}));
     EXPECT_EQ(all.countLabel, "Total: 2 Items");
@@ -62,16 +62,16 @@ TEST_F(BasicAnalysisTest, PersonTotalsKeepTheReservedPersonOnAnEmptyLine) {
 }
 
 TEST_F(BasicAnalysisTest, CategoriesListTheirSubcategoriesWithoutCountingThemTwice) {
-    AddItem("Category", 2, "Work");
-    AddItem("Category", 3, "Home", 2);
-    AddItem("Subcategory", 2, "Mail", 2, 2);
-    AddItem("Subcategory", 3, "Calls", 1, 2);
-    AddItem("Subcategory", 4, "~", 3, 2);
-    AddEntry({.date = kNow.date(), .duration = 120, .category = 2, .subcategory = 2});
-    AddEntry({.date = kNow.date(), .duration = 30, .category = 2, .subcategory = 3});
-    AddEntry({.date = kNow.date(), .duration = 10, .category = 2});
+    AddNamedItem("Category", 2, "Work");
+    AddNamedItem("Category", 3, "Home", 2);
+    AddNamedItem("Subcategory", 2, "Mail", 2, 2);
+    AddNamedItem("Subcategory", 3, "Calls", 1, 2);
+    AddNamedItem("Subcategory", 4, "~", 3, 2);
+    AddTimeEntry({.date = kNow.date(), .duration = 120, .category = 2, .subcategory = 2});
+    AddTimeEntry({.date = kNow.date(), .duration = 30, .category = 2, .subcategory = 3});
+    AddTimeEntry({.date = kNow.date(), .duration = 10, .category = 2});
     // A subcategory counts only under the category its entry names.
-    AddEntry({.date = kNow.date(), .duration = 45, .category = 3, .subcategory = 3});
+    AddTimeEntry({.date = kNow.date(), .duration = 45, .category = 3, .subcategory = 3});
     const AnalysisResult result = RunAnalysis(2, AllPeriod(), kNow);
     EXPECT_EQ(result.columnSet, 4);
     EXPECT_EQ(FullLines(result),
@@ -82,9 +82,9 @@ TEST_F(BasicAnalysisTest, CategoriesListTheirSubcategoriesWithoutCountingThemTwi
 }
 
 TEST_F(BasicAnalysisTest, LevelsListAllFiveLevels) {
-    AddEntry({.date = kNow.date(), .duration = 30, .importance = 1, .urgency = 4});
-    AddEntry({.date = kNow.date(), .duration = 45, .importance = 3, .urgency = 4});
-    AddEntry({.date = kNow.date(), .duration = 20, .importance = 0, .urgency = 9});  // outside 1 to 5
+    AddTimeEntry({.date = kNow.date(), .duration = 30, .importance = 1, .urgency = 4});
+    AddTimeEntry({.date = kNow.date(), .duration = 45, .importance = 3, .urgency = 4});
+    AddTimeEntry({.date = kNow.date(), .duration = 20, .importance = 0, .urgency = 9});  // outside 1 to 5
     const AnalysisResult importance = RunAnalysis(6, AllPeriod(), kNow);
     EXPECT_EQ(FullLines(importance),
               QStringList({"1|Important level 1||0:30||", "2|Important level 2||0: 0||",
@@ -99,9 +99,9 @@ TEST_F(BasicAnalysisTest, LevelsListAllFiveLevels) {
 }
 
 TEST_F(BasicAnalysisTest, AveragesDivideByTheDaysDroppingTheRemainder) {
-    AddItem("Role", 2, "A");
-    AddEntry({.date = QDate(2024, 3, 11), .duration = 130, .roles = {2}});
-    AddEntry({.date = QDate(2024, 3, 11), .duration = 40, .importance = 2});
+    AddNamedItem("Role", 2, "A");
+    AddTimeEntry({.date = QDate(2024, 3, 11), .duration = 130, .roles = {2}});
+    AddTimeEntry({.date = QDate(2024, 3, 11), .duration = 40, .importance = 2});
     // Wednesday of the current week: 4 days.
     const AnalysisResult roles = RunAnalysis(3, CPeriod(), kNow);
     EXPECT_EQ(NameFigures(roles), QStringList({"A=0:32", "=0: 0"}));
@@ -112,8 +112,8 @@ TEST_F(BasicAnalysisTest, AveragesDivideByTheDaysDroppingTheRemainder) {
 }
 
 TEST_F(BasicAnalysisTest, DayCountFollowsThePeriod) {
-    AddEntry({.date = QDate(2023, 3, 1)});
-    AddEntry({.date = QDate(2024, 3, 1)});
+    AddTimeEntry({.date = QDate(2023, 3, 1)});
+    AddTimeEntry({.date = QDate(2024, 3, 1)});
     struct Case {
         const char* what;
         QDateTime now;
@@ -178,8 +178,8 @@ TEST_F(BasicAnalysisTest, DayCountFollowsThePeriod) {
 }
 
 TEST_F(BasicAnalysisTest, AllCountsWholeDaysFromTheFirstEntryPlusOne) {
-    AddItem("People", 2, "Ann");
-    AddEntry({.date = QDate(2024, 3, 1), .duration = 91, .people = 2});
+    AddNamedItem("People", 2, "Ann");
+    AddTimeEntry({.date = QDate(2024, 3, 1), .duration = 91, .people = 2});
     for (const QTime time : {QTime(0, 0), QTime(23, 59, 59)}) {
         const AnalysisResult result = RunAnalysis(4, AllPeriod(), QDateTime(QDate(2024, 3, 3), time));
         EXPECT_EQ(NameFigures(result), QStringList({"Ann=0:30", "=0: 0"})) << time.toString().toStdString();
@@ -201,22 +201,22 @@ TEST_F(BasicAnalysisTest, NoDaysToDivideByWarnsAndListsNothing) {
     EXPECT_EQ(totals.countLabel, "Total: 1 Item");
 
     // A range that starts after it ends: the same warning instead of zero averages.
-    AddEntry({.date = QDate(2024, 3, 1)});
+    AddTimeEntry({.date = QDate(2024, 3, 1)});
     CPeriod backwards;
     backwards.SetRange(true, kNow.addDays(5), false, kNow);
     EXPECT_TRUE(RunAnalysis(3, backwards, kNow).cannotProcess);
 }
 
 TEST_F(BasicAnalysisTest, FailedQueriesLeaveZerosOrNothing) {
-    AddItem("Role", 2, "A");
-    AddEntry({.date = kNow.date(), .duration = 30, .roles = {2}});
-    Exec("DROP TABLE RoleTime");
+    AddNamedItem("Role", 2, "A");
+    AddTimeEntry({.date = kNow.date(), .duration = 30, .roles = {2}});
+    ExecSql("DROP TABLE RoleTime");
     EXPECT_EQ(NameFigures(RunAnalysis(0, AllPeriod(), kNow)), QStringList({"A=0: 0", "=0: 0"}));
-    Exec("DROP TABLE Role");
+    ExecSql("DROP TABLE Role");
     const AnalysisResult noRoles = RunAnalysis(0, AllPeriod(), kNow);
     EXPECT_TRUE(noRoles.rows.empty());
     EXPECT_EQ(noRoles.countLabel, "Total: 0 Item");
     EXPECT_EQ(noRoles.durationLabel, "0:0");
-    Exec("DROP TABLE Category");
+    ExecSql("DROP TABLE Category");
     EXPECT_EQ(RunAnalysis(2, AllPeriod(), kNow).countLabel, "Total: 0 Category");
 }
