@@ -1,5 +1,10 @@
 #include "ui/main/CMainView.h"
 
+#include "analysis/Analysis.h"
+#include "analysis/AnalysisKinds.h"
+#include "analysis/CAnalysisDlg.h"
+#include "analysis/CChartWnd.h"
+#include "analysis/ChartData.h"
 #include "app/AppSettings.h"
 #include "app/AppState.h"
 #include "app/COptionsDlg.h"
@@ -566,9 +571,26 @@ void CMainView::DeleteRow() {}
 
 void CMainView::OnSearch() {}
 
-void CMainView::OnAnalyze() {}
+void CMainView::OnAnalyze() {
+    CAnalysisDlg dialog(this);
+    if (Prompts::RunModal(dialog) != QDialog::Accepted)
+        return;
+    m_analysisKind = dialog.Kind();
+    SetWorkingMode(ID_MODE_ANALYSIS);
+}
 
-void CMainView::OnShowChart() {}
+void CMainView::OnShowChart() {
+    if (CurrentMode != 5) {
+        OnAnalyze();
+        if (CurrentMode != 5)
+            return;  // the dialog was cancelled
+    }
+    CChartWnd chart(this);
+    chart.SetTitle(AnalysisChartTitle(m_analysisKind));
+    // The chart is read back from the list as it stands; the advanced kinds have none.
+    if (FillChartSeries(m_analysisKind, m_analysisRows, chart.Chart()))
+        Prompts::RunModal(chart);
+}
 
 void CMainView::OnOptions() {
     COptionsDlg::OnOptions(this);
@@ -576,4 +598,14 @@ void CMainView::OnOptions() {
         update();
 }
 
-void CMainView::FillAnalysis() {}
+void CMainView::FillAnalysis() {
+    AnalysisResult result = RunAnalysis(m_analysisKind, m_period, Clock::Now());
+    SetListColumns(result.columnSet);
+    m_analysisRows = std::move(result.rows);
+    m_model->SetRowCount(int(m_analysisRows.size()));
+    m_countLabel->setText(result.countLabel);
+    m_durationLabel->setText(result.durationLabel);
+    if (result.cannotProcess)
+        Prompts::MessageBox(this, LoadString(IDS_CANNOT_PROCESS), LoadString(IDS_WARNING),
+                            MsgIcon::Exclamation);
+}

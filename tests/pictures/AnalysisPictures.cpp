@@ -1,0 +1,84 @@
+#include "analysis/CAnalysisDlg.h"
+#include "analysis/CChartWnd.h"
+#include "tests/pictures/Pictures.h"
+#include "tests/support/CScriptedPrompts.h"
+#include "ui/main/CMainFrame.h"
+#include "ui/main/CMainView.h"
+#include "ui/main/Commands.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QRadioButton>
+
+using AnalysisPictures = PictureTest;
+
+namespace {
+
+void ShowFilled(CMainFrame& frame) {
+    frame.show();
+    frame.grab();
+    QApplication::processEvents();
+}
+
+// Runs analysis `kind` through the dialog, as the Analyze command does.
+void Analyze(CMainView& view, int kind) {
+    CScriptedPrompts prompts;
+    prompts.OnDialog([kind](QDialog& dialog) {
+        const bool advanced = kind >= 10;
+        dialog.findChild<QComboBox*>(advanced ? "advancedList" : "basicList")
+            ->setCurrentIndex(advanced ? kind - 10 : kind);
+        dialog.findChild<QRadioButton*>(advanced ? "advancedRadio" : "basicRadio")->click();
+        dialog.findChild<QPushButton*>("analyzeButton")->click();
+    });
+    view.OnAnalyze();
+}
+
+}  // namespace
+
+TEST_F(AnalysisPictures, AnalysisMode) {
+    CMainFrame frame;
+    ShowFilled(frame);
+    CMainView& view = *frame.View();
+    view.SetPeriod(ID_PERIOD_MONTH);
+    Analyze(view, 2);
+    SavePicture(frame, "analysis-categories");
+    Analyze(view, 10);
+    SavePicture(frame, "analysis-role-priorities");
+    Analyze(view, 15);
+    SavePicture(frame, "analysis-category-status");
+    frame.close();
+}
+
+TEST_F(AnalysisPictures, AnalysisDialog) {
+    CAnalysisDlg dialog;
+    dialog.show();
+    QApplication::processEvents();
+    SavePicture(dialog, "analysis-dialog");
+    dialog.close();
+}
+
+TEST_F(AnalysisPictures, ChartWindow) {
+    CMainFrame frame;
+    ShowFilled(frame);
+    CMainView& view = *frame.View();
+    view.SetPeriod(ID_PERIOD_MONTH);
+    Analyze(view, 0);
+    CScriptedPrompts prompts;
+    prompts.OnDialog([](QDialog& dialog) {
+        auto& chart = static_cast<CChartWnd&>(dialog);
+        SavePicture(chart, "chart-pie");
+        chart.OnBar();
+        SavePicture(chart, "chart-bar");
+        chart.OnLegends();
+        SavePicture(chart, "chart-legends");
+        chart.resize(480, 560);
+        chart.OnPie();
+        QApplication::processEvents();
+        SavePicture(chart, "chart-pie-large");
+        chart.accept();
+    });
+    view.OnShowChart();
+    frame.close();
+}
