@@ -1,0 +1,104 @@
+#include "tests/edit/EditFixture.h"
+
+#include "app/AppSettings.h"
+#include "app/AppState.h"
+#include "data/CAdoConnection.h"
+#include "data/CAdoRecordset.h"
+#include "data/Identifiers.h"
+#include "platform/Clock.h"
+#include "ui/edit/CTimeRegister1.h"
+#include "ui/edit/CTimeRegister2.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <algorithm>
+
+EditFixture::EditFixture() {
+    ResetStartupState();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Clock::SetNow(QDateTime(QDate(2024, 3, 14), QTime(10, 30)));
+    m_env.MakeDatabase();
+}
+
+EditFixture::~EditFixture() {
+    Clock::ResetNow();
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
+                std::none_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
+                             [](QWidget* w) { return w->isVisible(); }))
+        << "a window was left open";
+}
+
+void EditFixture::Seed(const QStringList& statements) {
+    CAdoRecordset rs(AppDatabase);
+    for (const QString& sql : statements) ASSERT_TRUE(rs.Open(sql)) << sql.toStdString();
+    ResetLastIds();
+    LoadLastIds(rs);
+}
+
+void EditFixture::FailInsertsInto(const QString& table) {
+    CAdoRecordset rs(AppDatabase);
+    ASSERT_TRUE(rs.Open(QStringLiteral("CREATE TRIGGER Fail%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, "
+                                       "'store full'); END")
+                            .arg(table)));
+}
+
+void SetText(QWidget& parent, const char* name, const QString& text) {
+    QWidget* control = Control<QWidget>(parent, name);
+    if (auto* box = qobject_cast<QComboBox*>(control))
+        box->setEditText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(text);
+    else if (auto* note = qobject_cast<QPlainTextEdit*>(control))
+        note->setPlainText(text);
+    else
+        ADD_FAILURE() << "cannot set text of " << name;
+}
+
+void Type(QWidget& parent, const char* name, const QString& text) {
+    QWidget* control = Control<QWidget>(parent, name);
+    QLineEdit* edit = qobject_cast<QComboBox*>(control) ? qobject_cast<QComboBox*>(control)->lineEdit()
+                                                        : qobject_cast<QLineEdit*>(control);
+    ASSERT_NE(edit, nullptr);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+void Leave(QWidget& parent, const char* name) {
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(Control<QWidget>(parent, name), &out);
+}
+
+void PressOk(QDialog& dialog) {
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    buttons->button(QDialogButtonBox::Ok)->click();
+}
+
+CTimeRegister1& RequiredPage(QDialog& sheet) {
+    return *sheet.findChild<CTimeRegister1*>();
+}
+
+CTimeRegister2& OptionalPage(QDialog& sheet) {
+    auto* tabs = sheet.findChild<QTabWidget*>();
+    tabs->setCurrentIndex(1);
+    QApplication::processEvents();
+    return *sheet.findChild<CTimeRegister2*>();
+}
+
+void FillRequired(QDialog& sheet, const RequiredFields& fields) {
+    CTimeRegister1& page = RequiredPage(sheet);
+    SetText(page, "role", fields.role);
+    SetText(page, "keyPerson", fields.person);
+    SetText(page, "description", fields.description);
+    SetText(page, "hours", fields.hours);
+    SetText(page, "minutes", fields.minutes);
+}

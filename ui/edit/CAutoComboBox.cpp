@@ -1,0 +1,68 @@
+#include "ui/edit/CAutoComboBox.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+CAutoComboBox::CAutoComboBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    // Qt's own inline completer keeps the typed letter case and only completes at the end of the
+    // text; the box completes itself instead.
+    setCompleter(nullptr);
+    installEventFilter(this);
+    lineEdit()->installEventFilter(this);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        Complete();
+        emit TextEdited();
+    });
+}
+
+void CAutoComboBox::AddString(const QString& text) {
+    int at = 0;
+    while (at < count() && itemText(at).compare(text, Qt::CaseInsensitive) <= 0) ++at;
+    // Inserting into an empty box makes the item current and shows it; the edit field keeps its text.
+    const QString shown = lineEdit()->text();
+    insertItem(at, text);
+    if (lineEdit()->text() != shown)
+        setEditText(shown);
+}
+
+void CAutoComboBox::SetEditMargins() {
+    lineEdit()->setTextMargins(1, 0, 1, 0);
+}
+
+bool CAutoComboBox::eventFilter(QObject* watched, QEvent* event) {
+    // Seen before the edit field handles the key: only a key that adds text may complete.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        m_autoComplete = key != Qt::Key_Delete && key != Qt::Key_Backspace;
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void CAutoComboBox::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    // Opening the drop-down list or switching to another window does not leave the box.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        emit FocusLost();
+}
+
+void CAutoComboBox::Complete() {
+    QLineEdit* edit = lineEdit();
+    const QString typed = edit->text();
+    if (!m_autoComplete || typed.isEmpty())
+        return;
+    const int length = int(typed.size());
+    const int start = edit->hasSelectedText() ? int(edit->selectionStart()) : edit->cursorPosition();
+    const int end = edit->hasSelectedText() ? int(edit->selectionEnd()) : start;
+    const int found = findText(typed, Qt::MatchStartsWith);
+    if (found >= 0) {
+        setCurrentIndex(found);
+        edit->setText(itemText(found));
+    }
+    if (end >= length)
+        edit->setSelection(length, int(edit->text().size()) - length);
+    else
+        edit->setSelection(start, end - start);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QComboBox>
+
+// An editable combo box over a sorted list that completes what the user types: as soon as the
+// typed text begins an item, the box shows that item and selects the part not typed, so the next
+// key replaces it. Delete and Backspace never complete.
+class CAutoComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit CAutoComboBox(QWidget* parent = nullptr);
+
+    // Inserts `text` at its place in the sorted list (letter case ignored, as the list search).
+    void AddString(const QString& text);
+
+    // One pixel of inner margin left and right of the edit field.
+    void SetEditMargins();
+
+signals:
+    // The user changed the text by typing (completion included).
+    void TextEdited();
+    // The box lost the keyboard focus to another control of its window.
+    void FocusLost();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void Complete();
+
+    bool m_autoComplete = true;
+};

@@ -1,0 +1,103 @@
+#include "ui/edit/CPropertySheetEx.h"
+
+#include "data/CAdoConnection.h"
+#include "data/CAdoRecordset.h"
+#include "ui/edit/CPropertyPageEx.h"
+#include "ui/edit/EditHelpers.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QIcon>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+const QString kSplitPicture = QStringLiteral(":/kairova/icons/split.png");
+}
+
+CPropertySheetEx::CPropertySheetEx(const QString& caption, QWidget* parent)
+    : CDialog(parent), m_tabs(new QTabWidget(this)), m_commandBar(new QToolBar(this)) {
+    setObjectName(QStringLiteral("timeEntrySheet"));
+    setWindowTitle(caption);
+    m_tabs->setObjectName(QStringLiteral("pages"));
+    m_commandBar->setObjectName(QStringLiteral("commandBar"));
+    QAction* split = m_commandBar->addAction(tr("Split"));
+    split->setObjectName(QStringLiteral("split"));
+    // Without the picture the button shows its text.
+    if (QFile::exists(kSplitPicture))
+        split->setIcon(QIcon(kSplitPicture));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &CPropertySheetEx::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CPropertySheetEx::reject);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &CPropertySheetEx::OnTabChanged);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 4);
+    layout->setSpacing(2);
+    layout->addWidget(m_commandBar);
+    layout->addWidget(m_tabs, 1);
+    layout->addWidget(buttons);
+    resize(240, 320);
+}
+
+CPropertySheetEx::~CPropertySheetEx() {
+    // The pages belong to the caller: take them out before the tabs delete their children.
+    for (const QPointer<CPropertyPageEx>& page : m_pages) {
+        if (page)
+            page->setParent(nullptr);
+    }
+}
+
+void CPropertySheetEx::AddPage(CPropertyPageEx* page) {
+    m_pages.append(page);
+    m_tabs->addTab(page, page->windowTitle());
+}
+
+CPropertyPageEx* CPropertySheetEx::CurrentPage() const {
+    return qobject_cast<CPropertyPageEx*>(m_tabs->currentWidget());
+}
+
+void CPropertySheetEx::OnInitDialog() {
+    LoadRoleNames();
+}
+
+void CPropertySheetEx::LoadRoleNames() {
+    m_roleNames.clear();
+    if (!IsDecimalId(m_entryId))
+        return;
+    CAdoRecordset rs(AppDatabase);
+    if (!rs.Open(
+            QStringLiteral("SELECT Role.Name, Role.Priority, RoleTime.ID FROM Role INNER JOIN RoleTime ON "
+                           "Role.ID=RoleTime.Role WHERE RoleTime.TimeRegister=%1 ORDER BY RoleTime.ID")
+                .arg(m_entryId)))
+        return;
+    rs.MoveFirst();
+    while (!rs.IsEOF()) {
+        m_roleNames.append(ShownName(rs.GetFieldText(0)));
+        rs.MoveNext();
+    }
+}
+
+void CPropertySheetEx::OnOK() {
+    CPropertyPageEx* page = CurrentPage();
+    if (page && !page->UpdateData(true))
+        return;
+    QDialog::accept();
+}
+
+void CPropertySheetEx::OnTabChanged(int index) {
+    if (m_switchingBack)
+        return;
+    // Leaving a page takes its fields with their checks; a failed check keeps that page on show.
+    auto* left = qobject_cast<CPropertyPageEx*>(m_tabs->widget(m_shownTab));
+    if (left && index != m_shownTab && !left->UpdateData(true)) {
+        m_switchingBack = true;
+        m_tabs->setCurrentIndex(m_shownTab);
+        m_switchingBack = false;
+        return;
+    }
+    m_shownTab = index;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/CDialog.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+class CPropertyPageEx;
+class QTabWidget;
+class QToolBar;
+
+// The time-entry sheet: the pages as tabs, a command bar with the "Split" button that opens the
+// entry's role list, and OK / Cancel. OK first checks the fields of the page on show; a page that
+// fails its checks also keeps the user from switching to another tab.
+class CPropertySheetEx : public CDialog {
+    Q_OBJECT
+public:
+    explicit CPropertySheetEx(const QString& caption, QWidget* parent = nullptr);
+    ~CPropertySheetEx() override;
+
+    // The sheet shows the page but does not own it.
+    void AddPage(CPropertyPageEx* page);
+    CPropertyPageEx* CurrentPage() const;
+    QTabWidget* Tabs() const { return m_tabs; }
+    QToolBar* CommandBar() const { return m_commandBar; }
+
+    // Names of the entry's roles in link order (the primary role first).
+    QStringList m_roleNames;
+    // 1 once the role list was confirmed with changes.
+    int m_rolesChanged = 0;
+    // The entry's identifier; empty for a new entry.
+    QString m_entryId;
+
+protected:
+    void OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    void OnTabChanged(int index);
+    void LoadRoleNames();
+
+    QTabWidget* m_tabs;
+    QToolBar* m_commandBar;
+    QList<QPointer<CPropertyPageEx>> m_pages;
+    int m_shownTab = 0;
+    bool m_switchingBack = false;
+};

@@ -1,0 +1,189 @@
+#include "ui/edit/CTimeRegister1.h"
+
+#include "app/AppSettings.h"
+#include "data/CAdoConnection.h"
+#include "data/CAdoRecordset.h"
+#include "data/NamedItems.h"
+#include "data/ShortDate.h"
+#include "data/SqlHelpers.h"
+#include "platform/CSpinEdit.h"
+#include "platform/CWaitCursor.h"
+#include "platform/Clock.h"
+#include "platform/Prompts.h"
+#include "ui/edit/CAutoComboBox.h"
+#include "ui/edit/EditHelpers.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+CSpinEdit* MakeSpin(QWidget* parent, const char* name, bool digitsOnly) {
+    auto* spin = new CSpinEdit(parent);
+    spin->setObjectName(QLatin1String(name));
+    spin->SetDigitsOnly(digitsOnly);
+    return spin;
+}
+
+}  // namespace
+
+CTimeRegister1::CTimeRegister1(QWidget* parent)
+    : CPropertyPageEx(tr("Required"), parent),
+      m_date(Clock::Now()),
+      m_importance(AppSettings.defaultImportance),
+      m_urgency(AppSettings.defaultUrgency),
+      m_roleCombo(new CAutoComboBox(this)),
+      m_importanceSpin(MakeSpin(this, "importance", true)),
+      m_urgencySpin(MakeSpin(this, "urgency", true)),
+      m_descriptionEdit(new QLineEdit(this)),
+      m_personCombo(new CAutoComboBox(this)),
+      m_hoursSpin(MakeSpin(this, "hours", false)),
+      m_minutesSpin(MakeSpin(this, "minutes", false)),
+      m_dateEdit(new QDateEdit(this)) {
+    setObjectName(QStringLiteral("requiredPage"));
+    m_roleCombo->setObjectName(QStringLiteral("role"));
+    m_personCombo->setObjectName(QStringLiteral("keyPerson"));
+    m_descriptionEdit->setObjectName(QStringLiteral("description"));
+    m_dateEdit->setObjectName(QStringLiteral("date"));
+    SetShortDateDisplay(*m_dateEdit);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(tr("Role:"), this), 0, 0);
+    grid->addWidget(m_roleCombo, 0, 1, 1, 4);
+    grid->addWidget(new QLabel(tr("Importance:"), this), 1, 0);
+    grid->addWidget(m_importanceSpin, 1, 1);
+    grid->addWidget(new QLabel(tr("Urgency:"), this), 1, 2);
+    grid->addWidget(m_urgencySpin, 1, 3);
+    grid->addWidget(new QLabel(tr("Description:"), this), 2, 0);
+    grid->addWidget(m_descriptionEdit, 2, 1, 1, 4);
+    grid->addWidget(new QLabel(tr("Key person:"), this), 3, 0);
+    grid->addWidget(m_personCombo, 3, 1, 1, 4);
+    grid->addWidget(new QLabel(tr("Duration:"), this), 4, 0);
+    auto* duration = new QHBoxLayout;
+    duration->addWidget(m_hoursSpin);
+    duration->addWidget(new QLabel(tr("hour(s)"), this));
+    duration->addWidget(m_minutesSpin);
+    duration->addWidget(new QLabel(tr("min(s)"), this));
+    grid->addLayout(duration, 4, 1, 1, 4);
+    grid->addWidget(new QLabel(tr("Date:"), this), 5, 0);
+    grid->addWidget(m_dateEdit, 5, 1, 1, 4);
+    grid->setRowStretch(6, 1);
+
+    for (CAutoComboBox* box : {m_roleCombo, m_personCombo}) {
+        connect(box, &CAutoComboBox::TextEdited, this, &CTimeRegister1::SetChanged);
+        connect(box, &QComboBox::activated, this, &CTimeRegister1::SetChanged);
+    }
+    for (QLineEdit* edit :
+         {static_cast<QLineEdit*>(m_importanceSpin), static_cast<QLineEdit*>(m_urgencySpin),
+          static_cast<QLineEdit*>(m_hoursSpin), static_cast<QLineEdit*>(m_minutesSpin), m_descriptionEdit})
+        connect(edit, &QLineEdit::textChanged, this, &CTimeRegister1::SetChanged);
+    connect(m_dateEdit, &QDateEdit::dateChanged, this, &CTimeRegister1::SetChanged);
+    connect(m_roleCombo, &CAutoComboBox::FocusLost, this, &CTimeRegister1::OnRoleLeft);
+    connect(m_personCombo, &CAutoComboBox::FocusLost, this, &CTimeRegister1::OnPersonLeft);
+}
+
+bool CTimeRegister1::DoDataExchange(bool save) {
+    if (!ExchangeUInt(save, m_hoursSpin, m_hours, 0, 24) ||
+        !ExchangeUInt(save, m_minutesSpin, m_minutes, 0, 60))
+        return false;
+    if (save) {
+        m_role = m_roleCombo->currentText();
+        m_keyPerson = m_personCombo->currentText();
+        m_date = QDateTime(m_dateEdit->date(), m_date.time());
+        if (SqlText(m_role) != m_roleIdFor)
+            m_roleId = QStringLiteral("1");
+        if (SqlText(m_keyPerson) != m_personIdFor)
+            m_personId = QStringLiteral("1");
+    } else {
+        m_roleCombo->setEditText(m_role);
+        m_personCombo->setEditText(m_keyPerson);
+        m_dateEdit->setDate(m_date.date());
+    }
+    if (!ExchangeUInt(save, m_importanceSpin, m_importance, 1, 5) ||
+        !ExchangeUInt(save, m_urgencySpin, m_urgency, 1, 5))
+        return false;
+    if (save)
+        m_description = m_descriptionEdit->text();
+    else
+        m_descriptionEdit->setText(m_description);
+    return true;
+}
+
+void CTimeRegister1::OnInitDialog() {
+    CPropertyPageEx::OnInitDialog();
+    m_hoursSpin->SetSpinRange(0, 24);
+    m_minutesSpin->SetSpinRange(0, 60);
+    m_urgencySpin->SetSpinRange(1, 5);
+    m_importanceSpin->SetSpinRange(1, 5);
+    m_roleCombo->SetEditMargins();
+    m_personCombo->SetEditMargins();
+    CAdoRecordset rs(AppDatabase);
+    FillNames(rs, *m_roleCombo, QStringLiteral("SELECT * FROM Role WHERE ID <> 1"));
+    FillNames(rs, *m_personCombo, QStringLiteral("SELECT * FROM People WHERE ID <> 1"));
+    if (!m_isNew)
+        LoadEntry();
+    m_changed = 0;
+    Prompts::ShowInputPanel();
+}
+
+void CTimeRegister1::LoadEntry() {
+    if (!IsDecimalId(m_entryId))
+        return;
+    CWaitCursor wait;
+    CAdoRecordset rs(AppDatabase);
+    if (rs.Open(QStringLiteral("SELECT Role.Name, Role.Priority,RoleTime.ID FROM Role INNER JOIN RoleTime ON "
+                               "Role.ID=RoleTime.Role WHERE RoleTime.TimeRegister=%1 ORDER BY RoleTime.ID")
+                    .arg(m_entryId))) {
+        rs.MoveFirst();
+        // The role is found again by name when the entry is saved.
+        if (!rs.IsEOF())
+            m_role = ShownName(rs.GetFieldText(0));
+    }
+    if (rs.Open(QStringLiteral("SELECT * FROM TimeRegister WHERE ID = %1").arg(m_entryId))) {
+        rs.MoveFirst();
+        if (!rs.IsEOF()) {
+            m_description = rs.GetFieldText(1);
+            const QDate date = ParseShortDate(rs.GetFieldText(2));
+            if (date.isValid())
+                m_date = QDateTime(date, QTime(0, 0));
+            const int duration = TextToInt(rs.GetFieldText(3));
+            m_hours = unsigned(duration / 60);
+            m_minutes = unsigned(duration % 60);
+            m_importance = unsigned(TextToInt(rs.GetFieldText(9)));
+            m_urgency = unsigned(TextToInt(rs.GetFieldText(10)));
+            m_personId = rs.GetFieldText(4);
+        }
+    }
+    if (IsDecimalId(m_personId) &&
+        rs.Open(QStringLiteral("SELECT * FROM PEOPLE WHERE ID = %1").arg(m_personId))) {
+        rs.MoveFirst();
+        if (!rs.IsEOF())
+            m_keyPerson = ShownName(rs.GetFieldText(1));
+    }
+    m_personIdFor = SqlText(m_keyPerson);
+    UpdateData(false);
+}
+
+void CTimeRegister1::ResolveOnLeave(const QString& table, QString& name, QString& id, QString& idFor) {
+    if (!UpdateData(true))
+        return;
+    name = SqlText(name);
+    // An emptied box has already given its identifier up in the exchange.
+    if (name.isEmpty())
+        return;
+    CAdoRecordset rs(AppDatabase);
+    QString found;
+    id = FindByName(rs, table, name, found) == FindFound ? found : QStringLiteral("1");
+    idFor = name;
+}
+
+void CTimeRegister1::OnRoleLeft() {
+    ResolveOnLeave(QStringLiteral("Role"), m_role, m_roleId, m_roleIdFor);
+}
+
+void CTimeRegister1::OnPersonLeft() {
+    ResolveOnLeave(QStringLiteral("People"), m_keyPerson, m_personId, m_personIdFor);
+}

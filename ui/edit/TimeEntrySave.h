@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+class CAdoRecordset;
+class CTimeRegister1;
+class CTimeRegister2;
+
+// What the list needs of an entry just saved.
+struct SavedEntry {
+    QString id;
+    QString description;
+    QString dateText;  // the user's short-date form
+    int minutes = 0;
+    int status = 0;
+};
+
+// Runs the time-entry sheet for a new entry and, after OK, stores the entry, its roles
+// (EntryRoleIds, the caller emptied it) and its optional data. The entry, its links and its
+// counters are one transaction. False on Cancel or when the entry was not stored.
+bool AddTimeEntry(SavedEntry& saved);
+
+enum class EditOutcome {
+    NothingSaved,  // cancelled, or nothing was changed
+    Saved,         // every save step that ran succeeded: `saved` holds the new values
+    PartlySaved,   // a step was declined or failed: the list must be read again
+};
+
+// Runs the sheet on the existing entry `entryId` (EntryRoleIds is loaded here) and saves what the
+// user changed.
+EditOutcome EditTimeEntry(const QString& entryId, SavedEntry& saved);
+
+// The save steps come in two halves. The checks clean the typed texts and resolve the typed
+// names to identifiers, asking or creating as the Silent and AutoAddNew options say; they write
+// nothing but the items they create. The saves then write, each in one transaction that rolls
+// back when one of its statements fails. A sequence runs all its checks before its saves, so no
+// question is open while a write transaction holds the database.
+bool CheckRequired(CAdoRecordset& rs, CTimeRegister1& page);
+bool CheckRoles(CAdoRecordset& rs, CTimeRegister1& page);
+bool CheckOptional(CAdoRecordset& rs, CTimeRegister2& page);
+
+// Page 1's row: a new entry takes the next identifier (handed back in `entryId`); an existing
+// one is rewritten under its own and keeps its stored category, subcategory, status and note.
+bool SaveRequired(CAdoRecordset& rs, CTimeRegister1& page, QString& entryId);
+// The entry's links: the primary role first, then EntryRoleIds; an existing entry's old links go.
+bool SaveRoles(CAdoRecordset& rs, CTimeRegister1& page, const QString& entryId);
+// Page 2's columns, written over the stored row.
+bool SaveOptional(CAdoRecordset& rs, CTimeRegister2& page);
+
+// Adds the link of `roleId` to the entry unless it exists.
+bool LinkRole(CAdoRecordset& rs, const QString& entryId, const QString& roleId);
+// True when the entry is linked to the role; `linkId` receives the link's ID.
+bool FindRoleLink(CAdoRecordset& rs, const QString& entryId, const QString& roleId, QString& linkId);
+// Removes every link of the entry.
+bool UnlinkRoles(CAdoRecordset& rs, const QString& entryId);
