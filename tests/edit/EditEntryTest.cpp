@@ -1,0 +1,270 @@
+#include "app/AppSettings.h"
+#include "data/NamedItems.h"
+#include "resources/StringTable.h"
+#include "tests/edit/EditFixture.h"
+#include "ui/edit/CTimeRegister1.h"
+#include "ui/edit/CTimeRegister2.h"
+#include "ui/edit/TimeEntrySave.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+namespace {
+
+// Entry 1: Author (primary) and Editor, Ann, Work / Design, in process, with a note.
+// Entry 2: no person, a whole day. Home has a Design subcategory of its own.
+class EditEntry : public EditFixture {
+protected:
+    EditEntry() {
+        Seed({"INSERT INTO Role VALUES(2,'Author',1,'')", "INSERT INTO Role VALUES(3,'Editor',1,'')",
+              "INSERT INTO People VALUES(2,'Ann',1,'')", "INSERT INTO Category VALUES(2,'Work',1,'')",
+              "INSERT INTO Category VALUES(3,'Home',1,'')",
+              "INSERT INTO Subcategory VALUES(2,'Design',1,2,'')",
+              "INSERT INTO Subcategory VALUES(3,'Design',1,3,'')",
+              "INSERT INTO Subcategory VALUES(4,'Garden',1,3,'')",
+              "INSERT INTO TimeRegister VALUES(1,'Old','2024-03-01',90,2,2,2,2,'n',3,4)",
+              "INSERT INTO TimeRegister VALUES(2,'Day','2024-03-02',1440,1,1,1,0,'',1,1)",
+              "INSERT INTO RoleTime VALUES(1,2,1)", "INSERT INTO RoleTime VALUES(2,3,1)",
+              "INSERT INTO RoleTime VALUES(3,1,2)", "INSERT INTO Autonumber VALUES('Role',3)",
+              "INSERT INTO Autonumber VALUES('People',2)", "INSERT INTO Autonumber VALUES('Category',3)",
+              "INSERT INTO Autonumber VALUES('Subcategory',4)",
+              "INSERT INTO Autonumber VALUES('TimeRegister',2)",
+              "INSERT INTO Autonumber VALUES('RoleTime',3)"});
+    }
+
+    EditOutcome Edit(const QString& id, std::function<void(QDialog&)> script,
+                     const QList<int>& answers = {}) {
+        m_prompts.OnDialog(std::move(script));
+        for (int answer : answers) m_prompts.AnswerMessage(answer);
+        return EditTimeEntry(id, m_saved);
+    }
+
+    QString Entry(const QString& id) const { return Query("SELECT * FROM TimeRegister WHERE ID = " + id); }
+    QString Links(const QString& id) const {
+        return Query("SELECT ID, Role FROM RoleTime WHERE TimeRegister = " + id + " ORDER BY ID");
+    }
+
+    SavedEntry m_saved;
+};
+
+QString Text(QWidget& page, const char* name) {
+    QWidget* control = Control<QWidget>(page, name);
+    if (auto* box = qobject_cast<QComboBox*>(control))
+        return box->currentText();
+    if (auto* note = qobject_cast<QPlainTextEdit*>(control))
+        return note->toPlainText();
+    return qobject_cast<QLineEdit*>(control)->text();
+}
+
+}  // namespace
+
+TEST_F(EditEntry, PagesShowTheStoredEntry) {
+    EXPECT_EQ(Edit("1",
+                   [](QDialog& sheet) {
+                       CTimeRegister1& required = RequiredPage(sheet);
+                       EXPECT_EQ(Text(required, "role"), "Author");
+                       EXPECT_EQ(Text(required, "keyPerson"), "Ann");
+                       EXPECT_EQ(Text(required, "description"), "Old");
+                       EXPECT_EQ(Text(required, "hours") + ":" + Text(required, "minutes"), "1:30");
+                       EXPECT_EQ(Text(required, "importance") + Text(required, "urgency"), "34");
+                       EXPECT_EQ(Control<QDateEdit>(required, "date")->date(), QDate(2024, 3, 1));
+                       CTimeRegister2& optional = OptionalPage(sheet);
+                       EXPECT_EQ(Text(optional, "category") + "/" + Text(optional, "subcategory"),
+                                 "Work/Design");
+                       EXPECT_EQ(Text(optional, "status"), "In process");
+                       EXPECT_EQ(Text(optional, "note"), "n");
+                       EXPECT_EQ(required.m_changed + optional.m_changed, 0);
+                       sheet.reject();
+                   }),
+              EditOutcome::NothingSaved);
+    EXPECT_EQ(EntryRoleIds, QStringList({"2", "3"}));
+    Edit("2", [](QDialog& sheet) {
+        CTimeRegister1& required = RequiredPage(sheet);
+        EXPECT_EQ(Text(required, "role") + Text(required, "keyPerson"), "");
+        EXPECT_EQ(Text(required, "hours") + ":" + Text(required, "minutes"), "24:0");
+        CTimeRegister2& optional = OptionalPage(sheet);
+        EXPECT_EQ(Text(optional, "category") + Text(optional, "subcategory"), "");
+        sheet.reject();
+    });
+}
+
+TEST_F(EditEntry, ANewPageStartsWithTheDefaults) {
+    AppSettings.defaultImportance = 2;
+    AppSettings.defaultUrgency = 5;
+    m_prompts.OnDialog([](QDialog& sheet) {
+        CTimeRegister1& page = RequiredPage(sheet);
+        EXPECT_EQ(Text(page, "role") + Text(page, "keyPerson") + Text(page, "description"), "");
+        EXPECT_EQ(
+            Text(page, "hours") + Text(page, "minutes") + Text(page, "importance") + Text(page, "urgency"),
+            "0025");
+        EXPECT_EQ(Control<QDateEdit>(page, "date")->date(), QDate(2024, 3, 14));
+        EXPECT_EQ(Text(OptionalPage(sheet), "status"), "N/A");
+        sheet.reject();
+    });
+    SavedEntry saved;
+    AddTimeEntry(saved);
+}
+
+TEST_F(EditEntry, OnlyPageTwoChangedRewritesTheRowAndLeavesTheLinks) {
+    EXPECT_EQ(Edit("1",
+                   [](QDialog& sheet) {
+                       CTimeRegister2& page = OptionalPage(sheet);
+                       SetText(page, "note", "new note");
+                       Control<QComboBox>(page, "status")->setCurrentIndex(1);
+                       PressOk(sheet);
+                   }),
+              EditOutcome::Saved);
+    EXPECT_EQ(Entry("1"), "1|Old|2024-03-01|90|2|2|2|1|new note|3|4");
+    EXPECT_EQ(Links("1"), "1|2\n2|3");
+    EXPECT_EQ(m_saved.minutes, 90);
+    EXPECT_EQ(m_saved.status, 1);
+}
+
+TEST_F(EditEntry, PageOneChangedKeepsTheOptionalColumnsAndRelinksPrimaryFirst) {
+    EXPECT_EQ(Edit("1",
+                   [](QDialog& sheet) {
+                       SetText(RequiredPage(sheet), "description", "New");
+                       SetText(RequiredPage(sheet), "minutes", "0");
+                       PressOk(sheet);
+                   }),
+              EditOutcome::Saved);
+    EXPECT_EQ(Entry("1"), "1|New|2024-03-01|60|2|2|2|2|n|3|4");
+    EXPECT_EQ(Links("1"), "4|2\n5|3");
+    EXPECT_EQ(Query("SELECT LastID FROM Autonumber WHERE TableName = 'RoleTime'"), "5");
+    EXPECT_EQ(m_saved.description, "New");
+    EXPECT_EQ(m_saved.dateText, "3/1/2024");
+}
+
+TEST_F(EditEntry, ADeclinedCategoryStoresPageOneAndAsksForARebuild) {
+    AppSettings.silent = false;
+    EXPECT_EQ(Edit("1",
+                   [](QDialog& sheet) {
+                       SetText(RequiredPage(sheet), "description", "New");
+                       SetText(OptionalPage(sheet), "category", "Play");
+                       PressOk(sheet);
+                   },
+                   {AnswerNo}),
+              EditOutcome::PartlySaved);
+    EXPECT_EQ(Entry("1"), "1|New|2024-03-01|90|2|2|2|2|n|3|4");
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM Category WHERE Name = 'Play'"), "0");
+}
+
+TEST_F(EditEntry, ARewriteWhoseInsertFailsKeepsTheRow) {
+    AppSettings.silent = false;
+    FailInsertsInto("TimeRegister");
+    EXPECT_EQ(Edit("1",
+                   [](QDialog& sheet) {
+                       SetText(RequiredPage(sheet), "description", "New");
+                       PressOk(sheet);
+                   },
+                   {AnswerOk}),
+              EditOutcome::PartlySaved);
+    EXPECT_EQ(m_prompts.MessageTexts(), QStringList{LoadString(IDS_DATABASE_ERROR)});
+    EXPECT_EQ(Entry("1"), "1|Old|2024-03-01|90|2|2|2|2|n|3|4");
+    EXPECT_EQ(Links("1"), "1|2\n2|3");
+}
+
+TEST_F(EditEntry, AValueOutOfRangeKeepsTheSheetOpen) {
+    Edit("1",
+         [this](QDialog& sheet) {
+             SetText(RequiredPage(sheet), "minutes", "61");
+             PressOk(sheet);
+             EXPECT_TRUE(sheet.isVisible());
+             ASSERT_EQ(m_prompts.MessageTexts(), QStringList{"Please enter an integer between 0 and 60."});
+             // Nor can the user move to the other page.
+             m_prompts.AnswerMessage(AnswerOk);
+             sheet.findChild<QTabWidget*>()->setCurrentIndex(1);
+             EXPECT_EQ(sheet.findChild<QTabWidget*>()->currentIndex(), 0);
+             SetText(RequiredPage(sheet), "minutes", "45");
+             PressOk(sheet);
+         },
+         {AnswerOk});
+    EXPECT_EQ(Query("SELECT Duration FROM TimeRegister WHERE ID = 1"), "105");
+}
+
+TEST_F(EditEntry, LeavingANameBoxResolvesItOrGivesTheIdentifierUp) {
+    Edit("1", [](QDialog& sheet) {
+        CTimeRegister1& page = RequiredPage(sheet);
+        const struct {
+            const char* box;
+            const char* typed;
+            QString CTimeRegister1::*id;
+            const char* expected;
+        } steps[] = {
+            {"role", "Editor", &CTimeRegister1::m_roleId, "3"},
+            {"role", "Nobody", &CTimeRegister1::m_roleId, "1"},
+            {"role", "Author", &CTimeRegister1::m_roleId, "2"},
+            {"role", "", &CTimeRegister1::m_roleId, "1"},
+            {"keyPerson", "", &CTimeRegister1::m_personId, "1"},
+        };
+        for (const auto& step : steps) {
+            SCOPED_TRACE(std::string(step.box) + " <- " + step.typed);
+            Type(page, step.box, step.typed);
+            if (QString(step.typed).isEmpty())
+                SetText(page, step.box, "");
+            Leave(page, step.box);
+            EXPECT_EQ(page.*step.id, step.expected);
+        }
+        PressOk(sheet);
+    });
+    // The emptied boxes take the entry's primary role and person away.
+    EXPECT_EQ(Query("SELECT People FROM TimeRegister WHERE ID = 1"), "1");
+    EXPECT_EQ(Query("SELECT Role FROM RoleTime WHERE TimeRegister = 1 ORDER BY ID LIMIT 1"), "1");
+}
+
+TEST_F(EditEntry, ANameRetypedWithoutLeavingTheBoxIsNotSavedUnderTheOldIdentifier) {
+    Edit("1", [](QDialog& sheet) {
+        CTimeRegister1& page = RequiredPage(sheet);
+        Type(page, "keyPerson", "Bea");
+        PressOk(sheet);
+    });
+    EXPECT_EQ(
+        Query("SELECT People.Name FROM TimeRegister JOIN People ON People.ID = TimeRegister.People WHERE "
+              "TimeRegister.ID = 1"),
+        "Bea");
+}
+
+TEST_F(EditEntry, LeavingTheCategoryBoxRefillsTheSubcategories) {
+    EXPECT_EQ(Edit("1",
+                   [](QDialog& sheet) {
+                       CTimeRegister2& page = OptionalPage(sheet);
+                       auto* subcategories = Control<QComboBox>(page, "subcategory");
+                       Type(page, "category", "Play");
+                       Leave(page, "category");
+                       EXPECT_EQ(page.m_categoryId + "/" + page.m_subcategoryId, "1/1");
+                       EXPECT_EQ(subcategories->count(), 0);
+                       EXPECT_EQ(subcategories->currentText(), "");
+
+                       SetText(page, "subcategory", "Design");
+                       Type(page, "category", "Home");
+                       Leave(page, "category");
+                       EXPECT_EQ(page.m_categoryId, "3");
+                       EXPECT_EQ(subcategories->count(), 2);
+                       // Home's own Design, not Work's.
+                       EXPECT_EQ(subcategories->currentText(), "Design");
+                       EXPECT_EQ(page.m_subcategoryId, "3");
+                       PressOk(sheet);
+                   }),
+              EditOutcome::Saved);
+    EXPECT_EQ(Query("SELECT Category, Subcategory FROM TimeRegister WHERE ID = 1"), "3|3");
+}
+
+TEST_F(EditEntry, ChangingTheCategoryDropsASubcategoryItDoesNotHave) {
+    Edit("1", [](QDialog& sheet) {
+        CTimeRegister2& page = OptionalPage(sheet);
+        Type(page, "category", "Home");
+        Leave(page, "category");
+        SetText(page, "subcategory", "Garden");
+        Leave(page, "subcategory");
+        EXPECT_EQ(page.m_subcategoryId, "4");
+        Type(page, "category", "Work");
+        Leave(page, "category");
+        EXPECT_EQ(page.m_subcategoryId, "1");
+        PressOk(sheet);
+    });
+    EXPECT_EQ(Query("SELECT Category, Subcategory FROM TimeRegister WHERE ID = 1"), "2|1");
+}
