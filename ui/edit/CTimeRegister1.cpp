@@ -108,7 +108,7 @@ bool CTimeRegister1::DoDataExchange(bool save) {
     if (save)
         m_description = m_descriptionEdit->text();
     else
-        m_descriptionEdit->setText(m_description);
+        ShowText(*m_descriptionEdit, m_description);
     return true;
 }
 

@@ -74,7 +74,9 @@ bool CTimeRegister2::DoDataExchange(bool save) {
         m_category = m_categoryCombo->currentText();
         m_subcategory = m_subcategoryCombo->currentText();
         m_note = m_noteEdit->toPlainText();
-        m_status = m_statusList->currentIndex();
+        // A stored status the list does not know stays as it was.
+        if (m_statusList->currentIndex() >= 0)
+            m_status = m_statusList->currentIndex();
         if (SqlText(m_category) != m_categoryIdFor)
             m_categoryId = QStringLiteral("1");
         if (SqlText(m_subcategory) != m_subcategoryIdFor)
@@ -82,7 +84,7 @@ bool CTimeRegister2::DoDataExchange(bool save) {
     } else {
         m_categoryCombo->setEditText(m_category);
         m_subcategoryCombo->setEditText(m_subcategory);
-        m_noteEdit->setPlainText(m_note);
+        ShowText(*m_noteEdit, m_note);
         m_statusList->setCurrentIndex(m_status);
     }
     return true;

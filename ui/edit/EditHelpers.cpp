@@ -1,10 +1,14 @@
 #include "ui/edit/EditHelpers.h"
 
+#include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
+#include "data/CTransaction.h"
 #include "ui/edit/CAutoComboBox.h"
 
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 
 QString ShownName(const QString& storedName) {
     return storedName == QStringLiteral("~") ? QString() : storedName;
@@ -37,4 +41,23 @@ void SetShortDateDisplay(QDateEdit& picker) {
         format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     picker.setDisplayFormat(format);
     picker.setCalendarPopup(true);
+}
+
+void ShowText(QLineEdit& edit, const QString& text) {
+    if (edit.text() != text)
+        edit.setText(text);
+}
+
+void ShowText(QPlainTextEdit& edit, const QString& text) {
+    if (edit.toPlainText() != text)
+        edit.setPlainText(text);
+}
+
+bool RewriteRow(CAdoRecordset& rs, const QString& table, const QString& id, const QString& insert,
+                const QStringList& params) {
+    if (!IsDecimalId(id))
+        return false;
+    CTransaction transaction(AppDatabase);
+    return transaction.IsActive() && rs.Open(QStringLiteral("DELETE FROM %1 WHERE ID=%2").arg(table, id)) &&
+           rs.Open(insert, params) && transaction.Commit();
 }

@@ -1,0 +1,207 @@
+#include "ui/edit/CCategoryDlg.h"
+
+#include "app/AppSettings.h"
+#include "data/CAdoConnection.h"
+#include "data/CAdoRecordset.h"
+#include "data/NamedItems.h"
+#include "data/SqlHelpers.h"
+#include "platform/CSpinEdit.h"
+#include "platform/Prompts.h"
+#include "resources/StringTable.h"
+#include "ui/edit/CAutoComboBox.h"
+#include "ui/edit/EditHelpers.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int kNameLimit = 50;
+
+}  // namespace
+
+CCategoryDlg::CCategoryDlg(QWidget* parent)
+    : CDialog(parent),
+      m_nameEdit(new QLineEdit(this)),
+      m_prioritySpin(new CSpinEdit(this)),
+      m_categoryRadio(new QRadioButton(tr("Category"), this)),
+      m_subcategoryRadio(new QRadioButton(tr("Subcategory of:"), this)),
+      m_parentCombo(new CAutoComboBox(this)),
+      m_noteEdit(new QPlainTextEdit(this)) {
+    setObjectName(QStringLiteral("categoryDialog"));
+    setWindowTitle(tr("Category"));
+    SetTitleBand(tr("Category"));
+    m_nameEdit->setObjectName(QStringLiteral("name"));
+    m_nameEdit->setMaxLength(kNameLimit);
+    m_prioritySpin->setObjectName(QStringLiteral("priority"));
+    m_prioritySpin->SetDigitsOnly(true);
+    m_prioritySpin->setAlignment(Qt::AlignCenter);
+    m_categoryRadio->setObjectName(QStringLiteral("kindCategory"));
+    m_subcategoryRadio->setObjectName(QStringLiteral("kindSubcategory"));
+    m_parentCombo->setObjectName(QStringLiteral("parent"));
+    m_noteEdit->setObjectName(QStringLiteral("note"));
+    m_noteEdit->setTabChangesFocus(true);
+    // An item keeps its kind: moving it to the other table would overwrite an unrelated row there.
+    m_categoryRadio->setEnabled(false);
+    m_subcategoryRadio->setEnabled(false);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CCategoryDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CCategoryDlg::reject);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(8, kTitleBandHeight + 6, 8, 8);
+    grid->addWidget(new QLabel(tr("Name:"), this), 0, 0);
+    grid->addWidget(m_nameEdit, 0, 1, 1, 2);
+    grid->addWidget(new QLabel(tr("Priority:"), this), 1, 0);
+    grid->addWidget(m_prioritySpin, 1, 1);
+    grid->addWidget(m_categoryRadio, 2, 0, 1, 3);
+    grid->addWidget(m_subcategoryRadio, 3, 0);
+    grid->addWidget(m_parentCombo, 3, 1, 1, 2);
+    grid->addWidget(new QLabel(tr("Note:"), this), 4, 0, 1, 3);
+    grid->addWidget(m_noteEdit, 5, 0, 1, 3);
+    grid->addWidget(buttons, 6, 0, 1, 3);
+    grid->setRowStretch(5, 1);
+    grid->setColumnStretch(2, 1);
+    resize(240, 300);
+
+    connect(m_nameEdit, &QLineEdit::textChanged, this, &CCategoryDlg::SetChanged);
+    connect(m_prioritySpin, &QLineEdit::textChanged, this, &CCategoryDlg::SetChanged);
+    connect(m_noteEdit, &QPlainTextEdit::textChanged, this, &CCategoryDlg::SetChanged);
+    connect(m_parentCombo, &QComboBox::activated, this, &CCategoryDlg::SetChanged);
+}
+
+bool CCategoryDlg::DoDataExchange(bool save) {
+    if (!ExchangeUInt(save, m_prioritySpin, m_priority, 1, 5))
+        return false;
+    if (save) {
+        m_name = m_nameEdit->text();
+        m_note = m_noteEdit->toPlainText();
+        m_parent = m_parentCombo->currentText();
+        m_kind = m_subcategoryRadio->isChecked() ? 1 : 0;
+    } else {
+        ShowText(*m_nameEdit, m_name);
+        ShowText(*m_noteEdit, m_note);
+        m_parentCombo->setEditText(m_parent);
+        m_categoryRadio->setChecked(m_kind == 0);
+        m_subcategoryRadio->setChecked(m_kind == 1);
+        m_parentCombo->setEnabled(m_kind == 1);
+    }
+    return true;
+}
+
+void CCategoryDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_prioritySpin->SetSpinRange(1, 5);
+    m_parentCombo->SetEditMargins();
+    CAdoRecordset rs(AppDatabase);
+    FillNames(rs, *m_parentCombo, QStringLiteral("SELECT * FROM Category WHERE ID <> 1"));
+    LoadItem();
+    m_nameEdit->setFocus();
+    Prompts::ShowInputPanel();
+    m_changed = 0;
+}
+
+void CCategoryDlg::LoadItem() {
+    const QString table = m_kind == 1 ? QStringLiteral("Subcategory") : QStringLiteral("Category");
+    CAdoRecordset rs(AppDatabase);
+    // These two are shown whatever the Silent option says: the dialog cannot do its work.
+    if (!IsDecimalId(m_itemId) ||
+        !rs.Open(QStringLiteral("SELECT * FROM %1 WHERE ID = %2").arg(table, m_itemId))) {
+        Prompts::MessageBox(this, LoadString(IDS_DATABASE_ERROR), LoadString(IDS_ATTENTION),
+                            MsgIcon::Exclamation);
+        return;
+    }
+    rs.MoveFirst();
+    if (rs.IsEOF()) {
+        Prompts::MessageBox(this, LoadString(IDS_ITEM_NOT_FOUND), LoadString(IDS_ATTENTION),
+                            MsgIcon::Exclamation);
+        return;
+    }
+    m_name = rs.GetFieldText(1);
+    m_priority = unsigned(TextToInt(rs.GetFieldText(2)));
+    if (m_kind == 1) {
+        m_note = rs.GetFieldText(4);
+        const QString parent = QString::number(TextToInt(rs.GetFieldText(3)));
+        if (rs.Open(QStringLiteral("SELECT * FROM Category WHERE ID=%1").arg(parent))) {
+            rs.MoveFirst();
+            if (!rs.IsEOF())
+                m_parent = rs.GetFieldText(1);
+        }
+    } else {
+        m_note = rs.GetFieldText(3);
+    }
+    UpdateData(false);
+}
+
+void CCategoryDlg::OnOK() {
+    if (!UpdateData(true))
+        return;
+    m_name = SqlText(m_name);
+    m_note = SqlText(m_note);
+    m_parent = SqlText(m_parent);
+    if (m_name.isEmpty()) {
+        if (!AppSettings.silent)
+            Prompts::MessageBox(this, LoadString(IDS_NAME_EMPTY), LoadString(IDS_ATTENTION),
+                                MsgIcon::Exclamation);
+        QDialog::accept();
+        return;
+    }
+    if (m_kind == 1 && m_parent.isEmpty()) {
+        // A subcategory needs a parent; a category without a name must not be made for it.
+        Prompts::MessageBox(this, tr("Please enter the category this subcategory belongs to."),
+                            LoadString(IDS_ATTENTION), MsgIcon::Exclamation);
+        m_parentCombo->setFocus();
+        return;
+    }
+    QString parentId;
+    if (m_kind == 0 || ParentId(parentId))
+        Save(parentId);
+    QDialog::accept();
+}
+
+bool CCategoryDlg::ParentId(QString& parentId) {
+    CAdoRecordset rs(AppDatabase);
+    const int listed = m_parentCombo->findText(m_parent, Qt::MatchFixedString);
+    if (listed < 0) {
+        if (AppSettings.silent
+                ? !AppSettings.autoAddNew
+                : Prompts::MessageBox(this, LoadString(IDS_CREATE_CATEGORY), LoadString(IDS_ATTENTION),
+                                      MsgIcon::Question, MsgButtons::YesNo) != AnswerYes)
+            return false;
+        if (CreateIfMissing(rs, m_parent, QStringLiteral("Category"), parentId, 1) == CreateDone)
+            return true;
+        if (!AppSettings.silent)
+            Prompts::MessageBox(this, LoadString(IDS_CATEGORY_FAILED), LoadString(IDS_ATTENTION),
+                                MsgIcon::Exclamation);
+        return false;
+    }
+    // The list search ignores letter case; the category is looked up as it is listed.
+    if (FindByName(rs, QStringLiteral("Category"), m_parentCombo->itemText(listed), parentId) == FindFound)
+        return true;
+    if (!AppSettings.silent)
+        Prompts::MessageBox(this, LoadString(IDS_DATABASE_ERROR), LoadString(IDS_ATTENTION),
+                            MsgIcon::Exclamation);
+    return false;
+}
+
+void CCategoryDlg::Save(const QString& parentId) {
+    const QString table = m_kind == 1 ? QStringLiteral("Subcategory") : QStringLiteral("Category");
+    CAdoRecordset rs(AppDatabase);
+    int failed = 0;
+    if (!FindById(rs, m_itemId, table, failed))
+        return;
+    const QString insert =
+        m_kind == 1
+            ? QStringLiteral("INSERT INTO Subcategory(ID,Name,Priority,Parent,Note) VALUES(%1,?,%2,%3,?)")
+                  .arg(m_itemId)
+                  .arg(m_priority)
+                  .arg(parentId)
+            : QStringLiteral("INSERT INTO Category(ID,Name,Priority,Note) VALUES(%1,?,%2,?)")
+                  .arg(m_itemId)
+                  .arg(m_priority);
+    RewriteRow(rs, table, m_itemId, insert, {m_name, m_note});
+}
