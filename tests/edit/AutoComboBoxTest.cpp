@@ -42,9 +42,7 @@ TEST(AutoComboBox, CompletesFromTheListAsTheUserTypes) {
     for (const Completion& c : cases) {
         SCOPED_TRACE(c.name);
         CAutoComboBox box;
-        box.AddString(QStringLiteral("Memo"));
-        box.AddString(QStringLiteral("Meeting"));
-        box.AddString(QStringLiteral("Lunch"));
+        box.AddStrings({"Memo", "Meeting", "Lunch"});
         QLineEdit* edit = box.lineEdit();
         edit->setText(c.before);
         edit->setCursorPosition(c.caret);
@@ -59,9 +57,10 @@ TEST(AutoComboBox, CompletesFromTheListAsTheUserTypes) {
 TEST(AutoComboBox, KeepsTheListSortedAndTheTextWhileFilled) {
     CAutoComboBox box;
     box.setEditText(QStringLiteral("typed"));
-    for (const char* name : {"beta", "Alpha", "gamma"}) box.AddString(QLatin1String(name));
+    box.AddStrings({"beta", "Alpha"});
+    box.AddStrings({"gamma", "alpha"});
     EXPECT_EQ(box.currentText(), "typed");
-    EXPECT_EQ(box.itemText(0), "Alpha");
-    EXPECT_EQ(box.itemText(1), "beta");
-    EXPECT_EQ(box.itemText(2), "gamma");
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i) items << box.itemText(i);
+    EXPECT_EQ(items, QStringList({"Alpha", "alpha", "beta", "gamma"}));
 }

@@ -4,12 +4,17 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+
 CAutoComboBox::CAutoComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     // Qt's own inline completer keeps the typed letter case and only completes at the end of the
     // text; the box completes itself instead.
     setCompleter(nullptr);
+    // Long lists of names: the width does not follow the longest item.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(8);
     installEventFilter(this);
     lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
@@ -18,12 +23,18 @@ CAutoComboBox::CAutoComboBox(QWidget* parent) : QComboBox(parent) {
     });
 }
 
-void CAutoComboBox::AddString(const QString& text) {
-    int at = 0;
-    while (at < count() && itemText(at).compare(text, Qt::CaseInsensitive) <= 0) ++at;
-    // Inserting into an empty box makes the item current and shows it; the edit field keeps its text.
+void CAutoComboBox::AddStrings(const QStringList& texts) {
+    QStringList all;
+    all.reserve(count() + texts.size());
+    for (int i = 0; i < count(); ++i) all << itemText(i);
+    all += texts;
+    std::stable_sort(all.begin(), all.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    // Filling an empty box makes its first item current and shows it; the edit field keeps its text.
     const QString shown = lineEdit()->text();
-    insertItem(at, text);
+    clear();
+    addItems(all);
     if (lineEdit()->text() != shown)
         setEditText(shown);
 }

@@ -10,8 +10,9 @@ class CAutoComboBox : public QComboBox {
 public:
     explicit CAutoComboBox(QWidget* parent = nullptr);
 
-    // Inserts `text` at its place in the sorted list (letter case ignored, as the list search).
-    void AddString(const QString& text);
+    // Adds the texts to the sorted list (letter case ignored, as the list search; equal texts
+    // keep their order). The edit field keeps its text.
+    void AddStrings(const QStringList& texts);
 
     // One pixel of inner margin left and right of the edit field.
     void SetEditMargins();

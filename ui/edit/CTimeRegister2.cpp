@@ -155,17 +155,18 @@ void CTimeRegister2::RefillSubcategories(const QString& keptSubcategory) {
                                 MsgIcon::Stop);
         return;
     }
-    rs.MoveFirst();
-    while (!rs.IsEOF()) {
+    QStringList names;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         const QString name = rs.GetFieldText(1);
-        m_subcategoryCombo->AddString(name);
+        names << name;
         if (name == keptSubcategory && m_subcategoryIdFor.isEmpty()) {
-            m_subcategoryCombo->setEditText(name);
             m_subcategoryId = rs.GetFieldText(0);
             m_subcategoryIdFor = SqlText(name);
         }
-        rs.MoveNext();
     }
+    m_subcategoryCombo->AddStrings(names);
+    if (!m_subcategoryIdFor.isEmpty())
+        m_subcategoryCombo->setEditText(keptSubcategory);
 }
 
 void CTimeRegister2::OnSubcategoryLeft() {

@@ -27,11 +27,9 @@ bool IsDecimalId(const QString& text) {
 bool FillNames(CAdoRecordset& rs, CAutoComboBox& box, const QString& sql, int column) {
     if (!rs.Open(sql))
         return false;
-    rs.MoveFirst();
-    while (!rs.IsEOF()) {
-        box.AddString(rs.GetFieldText(column));
-        rs.MoveNext();
-    }
+    QStringList names;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) names << rs.GetFieldText(column);
+    box.AddStrings(names);
     return true;
 }
 

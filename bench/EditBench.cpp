@@ -1,0 +1,193 @@
+// Saving one new time entry with two roles through the real sheet and save sequence, against one
+// bare sqlite3 transaction running the same statements, on a copy of the 100,000-entry database.
+#include "bench/Generator.h"
+#include "data/CAdoConnection.h"
+#include "data/CAdoRecordset.h"
+#include "data/Identifiers.h"
+#include "data/NamedItems.h"
+#include "platform/Prompts.h"
+#include "ui/edit/CTimeRegister1.h"
+#include "ui/edit/TimeEntrySave.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <functional>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kEntries = 100000;
+
+// Answers the sheet with a script; nothing else is ever asked here.
+class CBenchPrompts : public CPromptHandler {
+public:
+    std::function<void(QDialog&)> m_script;
+    int RunModal(QDialog& dialog) override {
+        dialog.setResult(QDialog::Rejected);
+        dialog.show();
+        m_script(dialog);
+        return dialog.result();
+    }
+    QAction* PopupMenu(QMenu&, const QPoint&) override { return nullptr; }
+    int MessageBox(QWidget*, const QString&, const QString&, MsgIcon, MsgButtons) override {
+        return AnswerNo;
+    }
+    bool OpenUrl(const QUrl&) override { return false; }
+    void ShowInputPanel() override {}
+};
+
+// A private copy of the cached database, so the saves do not change the shared one.
+class CDatabaseCopy {
+public:
+    CDatabaseCopy() {
+        const QString source = BenchData::CachedDatabase(kEntries);
+        m_ok = !source.isEmpty() && QFile::copy(source, Path());
+    }
+    QString Path() const { return m_dir.path() + QStringLiteral("/Kairova.cdb"); }
+    bool Ok() const { return m_ok; }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_ok = false;
+};
+
+QString NameOf(CAdoRecordset& rs, const QString& table, int id) {
+    rs.Open(QStringLiteral("SELECT Name FROM %1 WHERE ID = %2").arg(table).arg(id));
+    rs.MoveFirst();
+    return rs.GetFieldText(0);
+}
+
+void BM_SaveNewEntryProgram(benchmark::State& state) {
+    CDatabaseCopy copy;
+    if (!copy.Ok()) {
+        state.SkipWithError("no benchmark database");
+        return;
+    }
+    AppDatabase.SetPath(copy.Path());
+    CAdoRecordset rs(AppDatabase);
+    ResetLastIds();
+    LoadLastIds(rs);
+    const QString role = NameOf(rs, QStringLiteral("Role"), 2);
+    const QString person = NameOf(rs, QStringLiteral("People"), 2);
+    rs.Close();
+    CBenchPrompts prompts;
+    prompts.m_script = [&](QDialog& sheet) {
+        auto* page = sheet.findChild<CTimeRegister1*>();
+        page->findChild<QComboBox*>(QStringLiteral("role"))->setEditText(role);
+        page->findChild<QComboBox*>(QStringLiteral("keyPerson"))->setEditText(person);
+        page->findChild<QLineEdit*>(QStringLiteral("description"))->setText(QStringLiteral("Weekly review"));
+        page->findChild<QLineEdit*>(QStringLiteral("hours"))->setText(QStringLiteral("1"));
+        sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    };
+    Prompts::SetHandler(&prompts);
+    for (auto _ : state) {
+        EntryRoleIds = {QStringLiteral("3")};
+        SavedEntry saved;
+        if (!AddTimeEntry(saved))
+            state.SkipWithError("the entry was not saved");
+    }
+    Prompts::SetHandler(nullptr);
+    AppDatabase.SetPath(QString());
+}
+BENCHMARK(BM_SaveNewEntryProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same statements as the program's save, on one bare connection in one transaction.
+class CBareSave {
+public:
+    explicit CBareSave(const QString& path) {
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+        Exec("PRAGMA synchronous=FULL");
+        m_next = Number("SELECT MAX(ID) FROM TimeRegister") + 1;
+        m_nextLink = Number("SELECT MAX(ID) FROM RoleTime") + 1;
+    }
+    ~CBareSave() { sqlite3_close(m_db); }
+
+    bool Save() {
+        const int entry = m_next++;
+        bool ok = Number("SELECT ID FROM Role WHERE Name = (SELECT Name FROM Role WHERE ID = 2)") == 2 &&
+                  Number("SELECT ID FROM People WHERE Name = (SELECT Name FROM People WHERE ID = 2)") == 2;
+        ok &= Exec("BEGIN IMMEDIATE");
+        ok &=
+            Exec(QStringLiteral("INSERT INTO TimeRegister(ID,Description,OccurTime,Duration,People,Category,"
+                                "Subcategory,Status,Note,Importance,Urgency) VALUES(%1,'Weekly review',"
+                                "'2024-03-14',60,2,1,1,0,'',1,1)")
+                     .arg(entry));
+        ok &= Counter("TimeRegister", entry);
+        for (int role : {2, 3}) {
+            Number(QStringLiteral("SELECT ID FROM RoleTime WHERE TimeRegister = %1 AND Role = %2")
+                       .arg(entry)
+                       .arg(role));
+            const int link = m_nextLink++;
+            ok &= Exec(QStringLiteral("INSERT INTO RoleTime(ID, Role, TimeRegister) VALUES(%1,%2,%3)")
+                           .arg(link)
+                           .arg(role)
+                           .arg(entry));
+            ok &= Counter("RoleTime", link);
+        }
+        Number(QStringLiteral("SELECT ID FROM TimeRegister WHERE ID=%1").arg(entry));
+        ok &= Exec(QStringLiteral("DELETE FROM TimeRegister WHERE ID=%1").arg(entry));
+        ok &=
+            Exec(QStringLiteral("INSERT INTO TimeRegister(ID,Description,OccurTime,Duration,People,Category,"
+                                "Subcategory,Status,Note,Importance,Urgency) VALUES(%1,'Weekly review',"
+                                "'2024-03-14',60,2,1,1,0,'',1,1)")
+                     .arg(entry));
+        return Exec("COMMIT") && ok;
+    }
+
+private:
+    bool Exec(const QString& sql) {
+        return sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    bool Counter(const char* table, int id) {
+        return Exec(
+                   QStringLiteral("DELETE FROM Autonumber WHERE TableName='%1'").arg(QLatin1String(table))) &&
+               Exec(QStringLiteral("INSERT INTO Autonumber(TableName,LastID) VALUES('%1',%2)")
+                        .arg(QLatin1String(table))
+                        .arg(id));
+    }
+    int Number(const QString& sql) {
+        sqlite3_stmt* stmt = nullptr;
+        int value = 0;
+        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            value = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+        return value;
+    }
+
+    sqlite3* m_db = nullptr;
+    int m_next = 0;
+    int m_nextLink = 0;
+};
+
+void BM_SaveNewEntryBaseline(benchmark::State& state) {
+    CDatabaseCopy copy;
+    if (!copy.Ok()) {
+        state.SkipWithError("no benchmark database");
+        return;
+    }
+    CBareSave bare(copy.Path());
+    for (auto _ : state) {
+        if (!bare.Save())
+            state.SkipWithError("the bare save failed");
+    }
+}
+BENCHMARK(BM_SaveNewEntryBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
