@@ -2,6 +2,8 @@
 
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
+#include "platform/Prompts.h"
+#include "ui/edit/CAddRoleDlg.h"
 #include "ui/edit/CPropertyPageEx.h"
 #include "ui/edit/EditHelpers.h"
 
@@ -27,6 +29,7 @@ CPropertySheetEx::CPropertySheetEx(const QString& caption, QWidget* parent)
     // Without the picture the button shows its text.
     if (QFile::exists(kSplitPicture))
         split->setIcon(QIcon(kSplitPicture));
+    connect(split, &QAction::triggered, this, &CPropertySheetEx::OnAddRole);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
@@ -100,4 +103,15 @@ void CPropertySheetEx::OnTabChanged(int index) {
         return;
     }
     m_shownTab = index;
+}
+
+void CPropertySheetEx::OnAddRole() {
+    CAddRoleDlg dialog(this);
+    dialog.m_roleNames = m_roleNames;
+    if (Prompts::RunModal(dialog) != QDialog::Accepted || !dialog.m_changed)
+        return;
+    // The dialog lists its rows from the top, the newest first; the sheet keeps link order.
+    m_roleNames.clear();
+    for (const QString& name : dialog.m_roleNames) m_roleNames.prepend(name);
+    m_rolesChanged = 1;
 }

@@ -38,6 +38,8 @@ protected:
 
 private:
     void OnTabChanged(int index);
+    // The "Split" button: the entry's role list.
+    void OnAddRole();
     void LoadRoleNames();
 
     QTabWidget* m_tabs;
