@@ -423,11 +423,13 @@ TEST_F(MainView, ListMenuActsOnThePointedAtRow) {
     CScriptedPrompts prompts;
     // The row the menu opened on wins over the row tapped before.
     prompts.ChooseMenuItem("Delete");
+    prompts.AnswerMessage(AnswerNo);  // the delete question: keep the rows
     RightClick(viewport, rowPoint(2));
     EXPECT_EQ(view.m_selectedRow, 2);
     EXPECT_EQ(view.List()->currentIndex().row(), 2);
     // Opened below the rows, the menu leaves the tapped row in force.
     prompts.ChooseMenuItem("Delete");
+    prompts.AnswerMessage(AnswerNo);
     RightClick(viewport, rowPoint(2) + QPoint(0, 100));
     EXPECT_EQ(view.List()->HeldRow(), -1);
     EXPECT_EQ(view.m_selectedRow, 2);

@@ -563,14 +563,6 @@ bool CMainView::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-void CMainView::NewTimeEntry() {}
-
-void CMainView::EditRow(int) {}
-
-void CMainView::DeleteRow() {}
-
-void CMainView::OnSearch() {}
-
 void CMainView::OnAnalyze() {
     CAnalysisDlg dialog(this);
     if (Prompts::RunModal(dialog) != QDialog::Accepted)

@@ -1,0 +1,288 @@
+#include "app/AppSettings.h"
+#include "app/AppState.h"
+#include "resources/StringTable.h"
+#include "tests/edit/EditFixture.h"
+#include "tests/support/WidgetEvents.h"
+#include "ui/edit/CAddRoleDlg.h"
+#include "ui/edit/CCategoryDlg.h"
+#include "ui/edit/CPeopleDlg.h"
+#include "ui/edit/CTimeRegister1.h"
+#include "ui/edit/CTimeRegister2.h"
+#include "ui/main/CMainListModel.h"
+#include "ui/main/CMainView.h"
+#include "ui/main/CRecordListCtrl.h"
+#include "ui/main/Commands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const QStringList kRecords = {"INSERT INTO Role VALUES(2,'Author',1,'')",
+                              "INSERT INTO Role VALUES(3,'Editor',2,'')",
+                              "INSERT INTO People VALUES(2,'Ann',1,'')",
+                              "INSERT INTO Category VALUES(2,'Work',1,'')",
+                              "INSERT INTO Subcategory VALUES(2,'Design',1,2,'')",
+                              "INSERT INTO TimeRegister VALUES(1,'Write','2024-03-11',65,2,2,2,0,'',1,1)",
+                              "INSERT INTO TimeRegister VALUES(2,'Read','2024-03-12',30,1,2,1,1,'',1,1)",
+                              "INSERT INTO TimeRegister VALUES(3,'Old','2024-02-01',10,2,1,1,0,'',1,1)",
+                              "INSERT INTO RoleTime VALUES(1,2,1)",
+                              "INSERT INTO RoleTime VALUES(2,3,1)",
+                              "INSERT INTO RoleTime VALUES(3,3,2)",
+                              "INSERT INTO RoleTime VALUES(4,2,3)",
+                              "INSERT INTO Autonumber VALUES('Role',3)",
+                              "INSERT INTO Autonumber VALUES('People',2)",
+                              "INSERT INTO Autonumber VALUES('Category',2)",
+                              "INSERT INTO Autonumber VALUES('Subcategory',2)",
+                              "INSERT INTO Autonumber VALUES('TimeRegister',3)",
+                              "INSERT INTO Autonumber VALUES('RoleTime',4)"};
+
+// This week (Sunday 10 to Saturday 16 March 2024): entries 1 and 2, with roles, a person and a
+// category; entry 3 lies in February. Work has the subcategory Design.
+class RecordCommands : public EditFixture {
+protected:
+    RecordCommands() {
+        Seed(kRecords);
+        m_view.resize(CMainView::kBaseWidth, CMainView::kBaseHeight);
+        m_view.RefreshList(0);
+    }
+
+    QStringList Column(int column) const {
+        QStringList texts;
+        for (int row = 0; row < m_view.Model()->rowCount(); ++row)
+            texts << m_view.Model()->index(row, column).data().toString();
+        return texts;
+    }
+    QString Labels() const { return m_view.CountLabel()->text() + " / " + m_view.DurationLabel()->text(); }
+    QString Orphans() const {
+        return Query(
+                   "SELECT COUNT(*) FROM RoleTime WHERE TimeRegister NOT IN (SELECT ID FROM TimeRegister)") +
+               Query("SELECT COUNT(*) FROM Subcategory WHERE Parent NOT IN (SELECT ID FROM Category)");
+    }
+
+    CMainView m_view;
+};
+
+// A new entry of `hours`:`minutes` on `date`; the sheet is filled and confirmed.
+void ScriptNewEntry(CScriptedPrompts& prompts, const QString& description, const QString& hours,
+                    const QString& minutes, const QDate& date) {
+    prompts.OnDialog([=](QDialog& sheet) {
+        FillRequired(sheet, {"", "", description, hours, minutes});
+        RequiredPage(sheet).findChild<QDateEdit*>("date")->setDate(date);
+        PressOk(sheet);
+    });
+}
+
+}  // namespace
+
+TEST_F(RecordCommands, NewEntryIsAppendedWithTheTotalsInTimeRegister) {
+    EXPECT_EQ(Labels(), "Total: 2 Items / 1:35");
+    ScriptNewEntry(m_prompts, "Late", "1", "5", QDate(2023, 1, 1));
+    m_view.NewTimeEntry();
+    // At the end, though it lies outside the week, and in the "%d:%d" form.
+    EXPECT_EQ(Column(2), QStringList({"Write", "Read", "Late"}));
+    EXPECT_EQ(Column(3).last(), "1:5");
+    EXPECT_EQ(Column(1).last(), "1/1/2023");
+    EXPECT_EQ(Labels(), "Total: 3 Items / 2:40");
+    m_view.RefreshList(0);
+    EXPECT_EQ(Column(2), QStringList({"Write", "Read"}));
+}
+
+TEST_F(RecordCommands, NewEntryInAnotherModeSwitchesToTimeRegister) {
+    m_view.SetWorkingMode(ID_MODE_CATEGORIES);
+    ScriptNewEntry(m_prompts, "Plan", "0", "45", QDate(2024, 3, 13));
+    m_view.NewTimeEntry();
+    EXPECT_EQ(CurrentMode, 0);
+    EXPECT_EQ(Column(2), QStringList({"Write", "Read", "Plan"}));
+    EXPECT_EQ(Column(3).last(), "0:45");  // read back from the database
+}
+
+TEST_F(RecordCommands, ANewEntryThatWasNotStoredIsNotListed) {
+    FailInsertsInto("TimeRegister");
+    ScriptNewEntry(m_prompts, "Lost", "1", "0", QDate(2024, 3, 13));
+    m_view.NewTimeEntry();
+    EXPECT_EQ(Column(2), QStringList({"Write", "Read"}));
+    EXPECT_EQ(Labels(), "Total: 2 Items / 1:35");
+}
+
+TEST_F(RecordCommands, TheSeventeenthRowGivesTheScrollBarItsRoomBack) {
+    for (int id = 10; id < 23; ++id) {
+        Seed({QStringLiteral("INSERT INTO TimeRegister VALUES(%1,'x','2024-03-13',1,1,1,1,0,'',1,1)")
+                  .arg(id)});
+    }
+    m_view.RefreshList(0);
+    ASSERT_EQ(m_view.Model()->rowCount(), 15);
+    const int wide = m_view.List()->columnWidth(2);
+    const int narrow = 190 - m_view.List()->columnWidth(1);
+    EXPECT_EQ(wide, narrow + 10);
+    for (const int expected : {wide, narrow}) {
+        ScriptNewEntry(m_prompts, "More", "0", "5", QDate(2024, 3, 13));
+        m_view.NewTimeEntry();
+        EXPECT_EQ(m_view.List()->columnWidth(2), expected) << m_view.Model()->rowCount() << " rows";
+    }
+}
+
+TEST_F(RecordCommands, EditUpdatesTheRowInPlaceAndTheTotal) {
+    m_prompts.OnDialog([](QDialog& sheet) {
+        SetText(RequiredPage(sheet), "description", "Rewrite");
+        SetText(RequiredPage(sheet), "hours", "2");
+        SetText(RequiredPage(sheet), "minutes", "0");
+        PressOk(sheet);
+    });
+    m_view.EditRow(0);
+    EXPECT_EQ(Column(2), QStringList({"Rewrite", "Read"}));
+    EXPECT_EQ(Column(3).first(), "2:0");
+    EXPECT_EQ(Labels(), "Total: 2 Items / 2:30");
+    EXPECT_EQ(m_view.m_selectedRow, -1);
+    EXPECT_EQ(m_view.List()->currentIndex().row(), 0);
+}
+
+TEST_F(RecordCommands, EditOfTheRolesAloneUpdatesTheRowToo) {
+    m_prompts.OnDialog([](QDialog& sheet) {
+        sheet.findChild<QAction*>("split")->trigger();
+        PressOk(sheet);
+    });
+    m_prompts.OnDialog([](QDialog& roles) {
+        SetText(roles, "role", "Reviewer");
+        Control<QPushButton>(roles, "add")->click();
+        PressOk(roles);
+    });
+    m_view.EditRow(0);
+    EXPECT_EQ(Column(3).first(), "1:5");
+    EXPECT_EQ(Labels(), "Total: 2 Items / 1:35");
+    EXPECT_EQ(
+        Query(
+            "SELECT group_concat(Role, ' ') FROM (SELECT Role FROM RoleTime WHERE TimeRegister = 1 ORDER BY "
+            "ID)"),
+        "2 3 4");
+}
+
+TEST_F(RecordCommands, AnEditNotFullySavedRebuildsTheListFromTheDatabase) {
+    AppSettings.silent = false;
+    m_prompts.OnDialog([](QDialog& sheet) {
+        SetText(RequiredPage(sheet), "hours", "3");
+        SetText(OptionalPage(sheet), "category", "Play");
+        PressOk(sheet);
+    });
+    m_prompts.AnswerMessage(AnswerNo);
+    m_view.EditRow(0);
+    // Page 1 was stored, so the row shows it, read back in the list's own form.
+    EXPECT_EQ(Column(3), QStringList({"3: 5", "0:30"}));
+    EXPECT_EQ(Labels(), "Total: 2 Items / 3:35");
+}
+
+TEST_F(RecordCommands, EditOpensTheItemDialogOfTheMode) {
+    m_view.SetWorkingMode(ID_MODE_CATEGORIES);
+    ASSERT_EQ(Column(2), QStringList({"Work", "  - Design"}));
+    m_prompts.OnDialog([](QDialog& dialog) {
+        EXPECT_EQ(static_cast<CCategoryDlg&>(dialog).m_kind, 1);
+        SetText(dialog, "name", "Drawing");
+        PressOk(dialog);
+    });
+    m_view.EditRow(1);
+    EXPECT_TRUE(ListDirty);
+    m_view.RefreshList(CurrentMode);
+    EXPECT_EQ(Column(2), QStringList({"Work", "  - Drawing"}));
+
+    m_view.SetWorkingMode(ID_MODE_ROLES);
+    m_prompts.OnDialog([](QDialog& dialog) {
+        EXPECT_EQ(static_cast<CPeopleDlg&>(dialog).TitleBand(), "Role");
+        dialog.reject();
+    });
+    m_view.EditRow(0);
+    EXPECT_FALSE(ListDirty);
+    m_view.EditRow(-1);  // a double tap below the rows opens nothing
+}
+
+TEST_F(RecordCommands, DeleteAsksThenRemovesTheRecordAndItsDependants) {
+    const struct {
+        const char* name;
+        int mode;
+        int row;
+        QString remaining;  // entries left, by ID
+        QString rows;       // the list afterwards (column 2 in Time Register and Categories, 1 else)
+    } cases[] = {
+        {"entry", ID_MODE_TIME_REGISTER, 0, "2 3", "Read"},
+        {"person", ID_MODE_PEOPLE, 0, "2", ""},
+        {"role with entries of other roles", ID_MODE_ROLES, 0, "2", "Editor"},
+        {"category", ID_MODE_CATEGORIES, 0, "3", ""},
+        {"subcategory", ID_MODE_CATEGORIES, 1, "2 3", "Work"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestEnv env;
+        env.MakeDatabase();
+        Seed(kRecords);
+        CMainView view;
+        view.SetWorkingMode(c.mode);
+        const int column = c.mode == ID_MODE_TIME_REGISTER || c.mode == ID_MODE_CATEGORIES ? 2 : 1;
+        CScriptedPrompts prompts;
+        prompts.AnswerMessage(AnswerNo);
+        view.m_selectedRow = c.row;
+        view.DeleteRow();
+        EXPECT_EQ(env.Query("SELECT COUNT(*) FROM TimeRegister"), "3") << "No keeps everything";
+        prompts.AnswerMessage(AnswerYes);
+        view.m_selectedRow = c.row;
+        view.DeleteRow();
+        ASSERT_EQ(prompts.MessageTexts(), QStringList(2, LoadString(IDS_DELETE_QUESTION)));
+        EXPECT_EQ(prompts.Prompts().last().caption, LoadString(IDS_ATTENTION));
+        EXPECT_EQ(env.Query("SELECT group_concat(ID, ' ') FROM (SELECT ID FROM TimeRegister ORDER BY ID)"),
+                  c.remaining);
+        QStringList listed;
+        for (int row = 0; row < view.Model()->rowCount(); ++row)
+            listed << view.Model()->index(row, column).data().toString();
+        EXPECT_EQ(listed.join(u','), c.rows);
+        EXPECT_EQ(
+            env.Query(
+                "SELECT COUNT(*) FROM RoleTime WHERE TimeRegister NOT IN (SELECT ID FROM TimeRegister)") +
+                env.Query("SELECT COUNT(*) FROM Subcategory WHERE Parent NOT IN (SELECT ID FROM Category)"),
+            "00");
+        EXPECT_EQ(view.m_selectedRow, -1);
+    }
+}
+
+TEST_F(RecordCommands, DeleteKeyAndContextMenuDeleteTheRowTheyPointAt) {
+    QWidget* rows = m_view.List()->viewport();
+    const QPoint second = m_view.List()->visualRect(m_view.Model()->index(1, 2)).center();
+    Click(rows, m_view.List()->visualRect(m_view.Model()->index(0, 2)).center());
+    m_prompts.ChooseMenuItem("Delete");
+    m_prompts.AnswerMessage(AnswerYes);
+    RightClick(rows, second);
+    EXPECT_EQ(Column(2), QStringList({"Write"}));
+    EXPECT_EQ(Labels(), "Total: 1 Item / 1:5");
+
+    m_view.List()->selectRow(0);
+    m_prompts.AnswerMessage(AnswerYes);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(m_view.List(), &del);
+    EXPECT_EQ(Column(2), QStringList());
+    EXPECT_EQ(Labels(), "Total: 0 Item / 0:0");
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM TimeRegister WHERE ID IN (1, 2)"), "0");
+}
+
+TEST_F(RecordCommands, SearchListsTheMatchingEntriesOfThePeriod) {
+    m_prompts.OnDialog([](QDialog& dialog) {
+        SetText(dialog, "findText", " rea ");
+        Control<QPushButton>(dialog, "search")->click();
+    });
+    m_view.OnSearch();
+    EXPECT_EQ(CurrentMode, 4);
+    EXPECT_EQ(Column(2), QStringList({"Read"}));
+    // The condition stays with the period: all periods now, the February entry "Old" does not match.
+    m_view.SetPeriod(ID_PERIOD_ALL);
+    EXPECT_EQ(Column(2), QStringList({"Read"}));
+
+    // Cancelled, the list stays as it was; its next rebuild lists every entry of the period.
+    m_prompts.OnDialog([](QDialog& dialog) { dialog.reject(); });
+    m_view.OnSearch();
+    EXPECT_EQ(Column(2), QStringList({"Read"}));
+    EXPECT_TRUE(m_view.m_searchCondition.isEmpty());
+    m_view.RefreshList(4);
+    EXPECT_EQ(Column(2), QStringList({"Old", "Write", "Read"}));
+}

@@ -1,0 +1,177 @@
+// The main view's record commands (new, edit, delete) and its search.
+#include "app/AppSettings.h"
+#include "app/AppState.h"
+#include "data/NamedItems.h"
+#include "platform/CWaitCursor.h"
+#include "platform/Prompts.h"
+#include "resources/StringTable.h"
+#include "ui/edit/CCategoryDlg.h"
+#include "ui/edit/CPeopleDlg.h"
+#include "ui/edit/DeleteCascade.h"
+#include "ui/edit/TimeEntrySave.h"
+#include "ui/main/CMainListModel.h"
+#include "ui/main/CMainView.h"
+#include "ui/main/CRecordListCtrl.h"
+#include "ui/main/CSearchDlg.h"
+#include "ui/main/Commands.h"
+
+#include <QLabel>
+
+namespace {
+
+// Past this many rows the list scrolls: the room a short list gave its main column goes back.
+constexpr int kRowsWithoutScrollBar = 16;
+
+void Show(TimeEntryRow& row, const SavedEntry& saved) {
+    row.id = saved.id.toInt();
+    row.description = saved.description;
+    row.minutes = saved.minutes;
+    row.date = saved.dateText;
+    row.status = AppSettings.alterColor ? uint8_t(saved.status) : 0;
+    row.editedInPlace = true;
+}
+
+// What the deleted row stands for in the current mode; false when the mode deletes nothing.
+bool KindOfRow(const CMainView& view, int row, DeleteKind& kind) {
+    switch (CurrentMode) {
+        case 0:
+        case 4:
+            kind = DeleteKind::TimeEntry;
+            return true;
+        case 1:
+            kind = view.m_namedRows[size_t(row)].type.trimmed() == QStringLiteral("0")
+                       ? DeleteKind::Category
+                       : DeleteKind::Subcategory;
+            return true;
+        case 2:
+            kind = DeleteKind::Role;
+            return true;
+        case 3:
+            kind = DeleteKind::Person;
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void CMainView::NewTimeEntry() {
+    EntryRoleIds.clear();
+    SavedEntry saved;
+    if (!AddTimeEntry(saved))
+        return;
+    if (CurrentMode != 0) {
+        SetWorkingMode(ID_MODE_TIME_REGISTER);
+        return;
+    }
+    // The new row goes at the end, whatever its date, until the next rebuild.
+    TimeEntryRow row;
+    Show(row, saved);
+    m_timeRows.push_back(std::move(row));
+    const int count = int(m_timeRows.size());
+    Model()->SetRowCount(count);
+    CountLabel()->setText(ItemCountText(count));
+    DurationLabel()->setText(DurationText(ParseDurationText(DurationLabel()->text()) + saved.minutes));
+    if (count > kRowsWithoutScrollBar)
+        WidenMainColumn(0);
+}
+
+void CMainView::EditRow(int row) {
+    m_selectedRow = row;
+    if (row < 0)
+        return;
+    switch (CurrentMode) {
+        case 0:
+        case 4: {
+            if (size_t(row) >= m_timeRows.size())
+                break;
+            const int total = ParseDurationText(DurationLabel()->text());
+            const int amount = ParseDurationText(m_timeRows[size_t(row)].AmountText());
+            SavedEntry saved;
+            const EditOutcome outcome = EditTimeEntry(m_timeRows[size_t(row)].IdText(), saved);
+            if (outcome == EditOutcome::Saved) {
+                // The row keeps its place even when its date no longer fits the period.
+                Show(m_timeRows[size_t(row)], saved);
+                Model()->RowChanged(row);
+                DurationLabel()->setText(DurationText(total - amount + saved.minutes));
+            } else if (outcome == EditOutcome::PartlySaved) {
+                // Not everything the sheet shows was stored: the list shows what was.
+                RefreshList(CurrentMode);
+            }
+            break;
+        }
+        case 1: {
+            if (size_t(row) >= m_namedRows.size())
+                break;
+            CCategoryDlg dialog(this);
+            dialog.m_itemId = m_namedRows[size_t(row)].id;
+            dialog.m_kind = m_namedRows[size_t(row)].type == QStringLiteral("0") ? 0 : 1;
+            if (Prompts::RunModal(dialog) == QDialog::Accepted && dialog.m_changed)
+                ListDirty = true;
+            break;
+        }
+        case 2:
+        case 3: {
+            if (size_t(row) >= m_namedRows.size())
+                break;
+            CPeopleDlg dialog(this);
+            dialog.m_itemId = m_namedRows[size_t(row)].id;
+            if (Prompts::RunModal(dialog) == QDialog::Accepted && dialog.m_changed)
+                ListDirty = true;
+            break;
+        }
+        default:
+            break;
+    }
+    if (ListDirty)
+        update();
+    List()->selectRow(row);
+    List()->setFocus();
+    m_selectedRow = -1;
+}
+
+void CMainView::DeleteRow() {
+    const int row = m_selectedRow >= 0 ? m_selectedRow : List()->HeldRow();
+    if (row < 0 || row >= Model()->rowCount())
+        return;
+    // Always asked, whatever the Silent option says.
+    if (Prompts::MessageBox(this, LoadString(IDS_DELETE_QUESTION), LoadString(IDS_ATTENTION),
+                            MsgIcon::Question, MsgButtons::YesNo) != AnswerYes)
+        return;
+    CWaitCursor wait;
+    const QString id = CellText(row, 0);
+    const bool entries = CurrentMode == 0 || CurrentMode == 4;
+    if (entries) {
+        DurationLabel()->setText(DurationText(ParseDurationText(DurationLabel()->text()) -
+                                              ParseDurationText(m_timeRows[size_t(row)].AmountText())));
+    }
+    DeleteKind kind;
+    const bool deleted = !KindOfRow(*this, row, kind) || DeleteWithDependants(kind, id);
+    m_selectedRow = -1;
+    if (!deleted) {
+        // Nothing was deleted: the list shows the records as they are.
+        Prompts::MessageBox(this, LoadString(IDS_DATABASE_ERROR), LoadString(IDS_WARNING), MsgIcon::Stop);
+        RefreshList(CurrentMode);
+        return;
+    }
+    if (CurrentMode != 0) {
+        ListDirty = true;
+        RefreshList(CurrentMode);
+        return;
+    }
+    m_timeRows.erase(m_timeRows.begin() + row);
+    const int count = int(m_timeRows.size());
+    Model()->SetRowCount(count);
+    CountLabel()->setText(ItemCountText(count));
+}
+
+void CMainView::OnSearch() {
+    CSearchDlg dialog(this);
+    m_searchCondition.clear();
+    m_searchParams.clear();
+    if (Prompts::RunModal(dialog) != QDialog::Accepted)
+        return;
+    dialog.Condition(m_searchCondition, m_searchParams);
+    SetWorkingMode(ID_MODE_SEARCH_RESULTS);
+}
