@@ -1,5 +1,7 @@
-// Saving one new time entry with two roles through the real sheet and save sequence, against one
-// bare sqlite3 transaction running the same statements, on a copy of the 100,000-entry database.
+// On a copy of the 100,000-entry database, each against one bare sqlite3 transaction running the
+// same statements: saving one new time entry with two roles through the real sheet and save
+// sequence, and deleting a role linked to 2,000 entries through the main view's Delete command.
+#include "app/AppState.h"
 #include "bench/Generator.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
@@ -8,6 +10,8 @@
 #include "platform/Prompts.h"
 #include "ui/edit/CTimeRegister1.h"
 #include "ui/edit/TimeEntrySave.h"
+#include "ui/main/CMainView.h"
+#include "ui/main/Commands.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,10 +29,11 @@ namespace {
 
 constexpr int kEntries = 100000;
 
-// Answers the sheet with a script; nothing else is ever asked here.
+// Answers the sheet with a script and every question with one answer.
 class CBenchPrompts : public CPromptHandler {
 public:
     std::function<void(QDialog&)> m_script;
+    int m_answer = AnswerNo;
     int RunModal(QDialog& dialog) override {
         dialog.setResult(QDialog::Rejected);
         dialog.show();
@@ -37,7 +42,7 @@ public:
     }
     QAction* PopupMenu(QMenu&, const QPoint&) override { return nullptr; }
     int MessageBox(QWidget*, const QString&, const QString&, MsgIcon, MsgButtons) override {
-        return AnswerNo;
+        return m_answer;
     }
     bool OpenUrl(const QUrl&) override { return false; }
     void ShowInputPanel() override {}
@@ -180,6 +185,106 @@ void BM_SaveNewEntryBaseline(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveNewEntryBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A bare connection beside the program's, for the fixtures and the baselines.
+class CBare {
+public:
+    explicit CBare(const QString& path) {
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(m_db, 5000);
+        Exec("PRAGMA synchronous=FULL");
+    }
+    ~CBare() { sqlite3_close(m_db); }
+    bool Exec(const QString& sql) {
+        return sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    int Number(const QString& sql) {
+        sqlite3_stmt* stmt = nullptr;
+        int value = 0;
+        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            value = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+        return value;
+    }
+
+    // A new role, listed first (priority 0), linked to the 2,000 entries of lowest ID.
+    int LinkedRole() {
+        const int role = Number("SELECT MAX(ID) FROM Role") + 1;
+        const bool ok =
+            Exec("BEGIN IMMEDIATE") &&
+            Exec(QStringLiteral("INSERT INTO Role(ID,Name,Priority,Note) VALUES(%1,'Benchmark role',0,'')")
+                     .arg(role)) &&
+            Exec(QStringLiteral(
+                     "INSERT INTO RoleTime(ID,Role,TimeRegister) SELECT (SELECT MAX(ID) FROM RoleTime) + "
+                     "ROW_NUMBER() OVER (ORDER BY ID), %1, ID FROM (SELECT ID FROM TimeRegister ORDER BY ID "
+                     "LIMIT 2000)")
+                     .arg(role)) &&
+            Exec("COMMIT");
+        return ok ? role : 0;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+void BM_DeleteRoleProgram(benchmark::State& state) {
+    CDatabaseCopy copy;
+    if (!copy.Ok()) {
+        state.SkipWithError("no benchmark database");
+        return;
+    }
+    CBare bare(copy.Path());
+    AppDatabase.SetPath(copy.Path());
+    CBenchPrompts prompts;
+    prompts.m_answer = AnswerYes;
+    Prompts::SetHandler(&prompts);
+    CMainView view;
+    view.SetWorkingMode(ID_MODE_ROLES);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int role = bare.LinkedRole();
+        view.RefreshList(CurrentMode);
+        const bool listedFirst = view.CellText(0, 0) == QString::number(role);
+        view.m_selectedRow = 0;
+        state.ResumeTiming();
+        view.DeleteRow();
+        if (!role || !listedFirst ||
+            bare.Number(QStringLiteral("SELECT COUNT(*) FROM Role WHERE ID = %1").arg(role)))
+            state.SkipWithError("the role was not deleted");
+    }
+    Prompts::SetHandler(nullptr);
+    AppDatabase.SetPath(QString());
+}
+BENCHMARK(BM_DeleteRoleProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+void BM_DeleteRoleBaseline(benchmark::State& state) {
+    CDatabaseCopy copy;
+    if (!copy.Ok()) {
+        state.SkipWithError("no benchmark database");
+        return;
+    }
+    CBare bare(copy.Path());
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int role = bare.LinkedRole();
+        state.ResumeTiming();
+        const bool ok =
+            bare.Exec("BEGIN IMMEDIATE") &&
+            bare.Exec(QStringLiteral(
+                          "DELETE FROM TimeRegister WHERE ID IN (SELECT TimeRegister FROM RoleTime WHERE "
+                          "Role = %1)")
+                          .arg(role)) &&
+            bare.Exec(QStringLiteral(
+                          "DELETE FROM RoleTime WHERE TimeRegister IN (SELECT TimeRegister FROM RoleTime "
+                          "WHERE Role = %1)")
+                          .arg(role)) &&
+            bare.Exec(QStringLiteral("DELETE FROM Role WHERE ID = %1").arg(role)) && bare.Exec("COMMIT");
+        if (!role || !ok)
+            state.SkipWithError("the bare delete failed");
+    }
+}
+BENCHMARK(BM_DeleteRoleBaseline)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 }  // namespace
 
