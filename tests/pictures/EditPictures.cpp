@@ -1,0 +1,70 @@
+#include "app/AppState.h"
+#include "platform/Prompts.h"
+#include "tests/pictures/Pictures.h"
+#include "tests/support/CScriptedPrompts.h"
+#include "tests/support/FixtureRecords.h"
+#include "ui/edit/CCategoryDlg.h"
+#include "ui/edit/CPeopleDlg.h"
+#include "ui/edit/TimeEntrySave.h"
+#include "ui/main/CSearchDlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+using EditPictures = PictureTest;
+
+namespace {
+
+// Runs `dialog` modally; the script takes its picture and closes it.
+void Picture(QDialog& dialog, const QString& name, const std::function<void(QDialog&)>& fill = {}) {
+    CScriptedPrompts prompts;
+    prompts.OnDialog([&](QDialog& shown) {
+        if (fill)
+            fill(shown);
+        QApplication::processEvents();
+        SavePicture(shown, name);
+        shown.reject();
+    });
+    Prompts::RunModal(dialog);
+}
+
+}  // namespace
+
+TEST_F(EditPictures, TimeEntrySheetAndItsRoleList) {
+    // "Client workshop" in two roles.
+    AddRoleLink(20, 2, 4);
+    CScriptedPrompts prompts;
+    prompts.OnDialog([](QDialog& sheet) {
+        SavePicture(sheet, "sheet-required");
+        sheet.findChild<QTabWidget*>()->setCurrentIndex(1);
+        QApplication::processEvents();
+        SavePicture(sheet, "sheet-optional");
+        sheet.findChild<QAction*>("split")->trigger();
+        sheet.reject();
+    });
+    prompts.OnDialog([](QDialog& roles) {
+        roles.findChild<QComboBox*>("role")->setEditText("Dev");
+        QApplication::processEvents();
+        SavePicture(roles, "add-role-dialog");
+        roles.reject();
+    });
+    SavedEntry saved;
+    EditTimeEntry("4", saved);
+}
+
+TEST_F(EditPictures, ItemDialogs) {
+    CCategoryDlg category;
+    category.m_itemId = "2";
+    category.m_kind = 1;
+    Picture(category, "category-dialog");
+    CurrentMode = 3;
+    CPeopleDlg person;
+    person.m_itemId = "2";
+    Picture(person, "people-dialog");
+    CSearchDlg search;
+    Picture(search, "search-dialog",
+            [](QDialog& dialog) { dialog.findChild<QLineEdit*>("findText")->setText("meet"); });
+}
