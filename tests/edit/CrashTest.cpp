@@ -3,6 +3,7 @@
 #include "tests/support/TestEnv.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QSet>
@@ -133,7 +134,7 @@ void CheckAfterKill(const QString& db, const QString& log, Figures& figures) {
         SCOPED_TRACE(table);
         const QString sql =
             QStringLiteral(
-                "SELECT COUNT(*), (SELECT MAX(ID) FROM %1) <= MAX(LastID) FROM Autonumber WHERE "
+                "SELECT COUNT(*), IFNULL((SELECT MAX(ID) FROM %1), 0) <= MAX(LastID) FROM Autonumber WHERE "
                 "TableName = '%1'")
                 .arg(table);
         EXPECT_EQ(check.Rows(sql).value(0), "1|1");
@@ -169,9 +170,14 @@ TEST(CrashTest, KilledSavesLeaveWholeEntriesAndUniqueIdentifiers) {
     Figures figures;
     for (int run = 0; run < KillCount(); ++run) {
         QProcess child;
+        const qint64 logged = QFileInfo(log).size();
         child.start(QStringLiteral(KAIROVA_CRASH_CHILD), {db, log, QString::number(run)});
         ASSERT_TRUE(child.waitForStarted());
-        QThread::msleep(40 + dice() % 260);
+        // The kill falls at a random moment after the child's first commit of this run, however
+        // slowly a busy machine starts it.
+        for (int waited = 0; QFileInfo(log).size() == logged && waited < 60000; waited += 5)
+            QThread::msleep(5);
+        QThread::msleep(dice() % 260);
         child.kill();
         ASSERT_TRUE(child.waitForFinished());
         ASSERT_EQ(child.exitStatus(), QProcess::CrashExit)
