@@ -1,3 +1,4 @@
+#include "analysis/AnalysisText.h"
 #include "app/AppSettings.h"
 #include "app/AppState.h"
 #include "bench/Generator.h"
@@ -101,7 +102,7 @@ void BM_RefreshListAll(benchmark::State& state) {
     state.counters["rows"] = rows;
     state.counters["heap_bytes_per_row"] = rows > 0 ? double(after - before) / rows : 0;
     state.counters["resident_bytes_per_row"] = rows > 0 ? double(residentAfter - residentBefore) / rows : 0;
-    if (view.CountLabel()->text() != CMainView::ItemCountText(kEntries))
+    if (view.CountLabel()->text() != CountLabelText(kEntries))
         state.SkipWithError("the list does not hold every entry");
 }
 BENCHMARK(BM_RefreshListAll)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include "analysis/Analysis.h"
 #include "analysis/AnalysisKinds.h"
+#include "analysis/AnalysisText.h"
 #include "analysis/CAnalysisDlg.h"
 #include "analysis/CChartWnd.h"
 #include "analysis/ChartData.h"
@@ -241,20 +242,7 @@ void CMainView::SetPeriod(int command) {
     RefreshList(CurrentMode);
 }
 
-int CMainView::ParseDurationText(const QString& text) {
-    const qsizetype colon = text.indexOf(u':');
-    if (colon <= 0)
-        return 0;
-    return TextToInt(text.left(colon).trimmed()) * 60 + TextToInt(text.mid(colon + 1));
-}
-
-QString CMainView::ItemCountText(int count) {
-    return count >= 2 ? tr("Total: %1 Items").arg(count) : tr("Total: %1 Item").arg(count);
-}
-
-QString CMainView::CategoryCountText(int count) {
-    return count >= 2 ? tr("Total: %1 Categories").arg(count) : tr("Total: %1 Category").arg(count);
-}
+int CMainView::ParseDurationText(const QString& text) { return DurationTextMinutes(text); }
 
 QString CMainView::DurationText(long long minutes) {
     return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60);
@@ -338,7 +326,7 @@ bool CMainView::FillTimeEntries(const QString& sql, const QStringList& params) {
     }
     rs.Close();
     m_model->SetRowCount(int(m_timeRows.size()));
-    m_countLabel->setText(ItemCountText(int(m_timeRows.size())));
+    m_countLabel->setText(CountLabelText(int(m_timeRows.size())));
     m_durationLabel->setText(DurationText(total));
     return true;
 }
@@ -365,7 +353,7 @@ bool CMainView::FillCategories() {
     }
     rs.Close();
     m_model->SetRowCount(int(m_namedRows.size()));
-    m_countLabel->setText(CategoryCountText(categories));
+    m_countLabel->setText(CountLabelText(categories, true));
     m_durationLabel->clear();
     return true;
 }
@@ -378,7 +366,7 @@ bool CMainView::FillNamedItems(const QString& table) {
         m_namedRows.push_back(NamedItemRow{rs.GetFieldText(0), QString(), rs.GetFieldText(1)});
     rs.Close();
     m_model->SetRowCount(int(m_namedRows.size()));
-    m_countLabel->setText(ItemCountText(int(m_namedRows.size())));
+    m_countLabel->setText(CountLabelText(int(m_namedRows.size())));
     m_durationLabel->clear();
     return true;
 }

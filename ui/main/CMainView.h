@@ -53,9 +53,7 @@ public:
     void OnShowChart();
     void OnOptions();
 
-    // The label texts: "Total: 2 Items", "Total: 1 Category", "10:5".
-    static QString ItemCountText(int count);
-    static QString CategoryCountText(int count);
+    // The duration label's text: "10:5".
     static QString DurationText(long long minutes);
     static QString ModeLabel(int mode);
 

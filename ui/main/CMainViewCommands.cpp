@@ -1,4 +1,5 @@
 // The main view's record commands (new, edit, delete) and its search.
+#include "analysis/AnalysisText.h"
 #include "app/AppSettings.h"
 #include "app/AppState.h"
 #include "data/NamedItems.h"
@@ -71,7 +72,7 @@ void CMainView::NewTimeEntry() {
     m_timeRows.push_back(std::move(row));
     const int count = int(m_timeRows.size());
     Model()->SetRowCount(count);
-    CountLabel()->setText(ItemCountText(count));
+    CountLabel()->setText(CountLabelText(count));
     DurationLabel()->setText(DurationText(ParseDurationText(DurationLabel()->text()) + saved.minutes));
     if (count > kRowsWithoutScrollBar)
         WidenMainColumn(0);
@@ -163,7 +164,7 @@ void CMainView::DeleteRow() {
     m_timeRows.erase(m_timeRows.begin() + row);
     const int count = int(m_timeRows.size());
     Model()->SetRowCount(count);
-    CountLabel()->setText(ItemCountText(count));
+    CountLabel()->setText(CountLabelText(count));
 }
 
 void CMainView::OnSearch() {
