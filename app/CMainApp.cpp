@@ -101,6 +101,16 @@ bool CMainApp::PrepareDatabase() {
                                "Kairova", "The database %1 was made by another version of Kairova.")
                                .arg(path));
             return false;
+        case DatabaseState::Damaged:
+            StartupMessage(
+                QCoreApplication::translate("Kairova", "The database %1 is damaged and cannot be used.")
+                    .arg(path));
+            return false;
+        case DatabaseState::Busy:
+            StartupMessage(
+                QCoreApplication::translate("Kairova", "The database %1 is in use by another program.")
+                    .arg(path));
+            return false;
         case DatabaseState::ReadOnly:
             StartupMessage(QCoreApplication::translate(
                                "Kairova", "The database %1 is read-only: changes cannot be saved.")

@@ -77,10 +77,15 @@ void CAdoConnection::BeforeChange() {
         DebugOutput(QStringLiteral("the daily copy of the database could not be written"));
 }
 
+bool CAdoConnection::TransactionLost() const {
+    return m_db && m_depth > 0 && sqlite3_get_autocommit(m_db);
+}
+
 bool CAdoConnection::Begin() {
     if (!TransactionsEnabled())
         return true;
-    if (!Handle())
+    // In autocommit mode a savepoint would start a transaction of its own.
+    if (!Handle() || TransactionLost())
         return false;
     if (m_depth == 0)
         BeforeChange();
@@ -95,7 +100,7 @@ bool CAdoConnection::Begin() {
 bool CAdoConnection::Commit() {
     if (!TransactionsEnabled())
         return true;
-    if (!m_db || m_depth == 0)
+    if (!m_db || m_depth == 0 || TransactionLost())
         return false;
     const QByteArray sql =
         m_depth == 1 ? QByteArray("COMMIT") : "RELEASE s" + QByteArray::number(m_depth - 1);

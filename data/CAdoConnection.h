@@ -27,6 +27,10 @@ public:
     bool Commit();
     bool Rollback();
     int TransactionDepth() const { return m_depth; }
+    // True inside a transaction that SQLite has already rolled back as a whole (a full disk or an
+    // I/O error does that). Until its outermost guard ends, nothing more of the change may run:
+    // outside any transaction it would be written on its own.
+    bool TransactionLost() const;
 
     // Keep a dated copy beside the file before the first change of this run (the application
     // turns it on; tests and tools leave it off).

@@ -13,28 +13,62 @@
 namespace {
 
 constexpr int kSchemaVersion = 1;
-const char* const kTables[] = {"Role",         "People",   "Category",  "Subcategory",
-                               "TimeRegister", "RoleTime", "Autonumber"};
+// How many of the program's tables a file holds: all of them, or none for another program's file.
+const char* const kCountTables =
+    "SELECT count(*) FROM sqlite_master WHERE type='table' AND name IN ('Role','People','Category',"
+    "'Subcategory','TimeRegister','RoleTime','Autonumber')";
+constexpr int kTableCount = 7;
 
-int IntQuery(sqlite3* db, const char* sql, int fallback) {
+// The first column of the first row of `sql` as an integer in `value`; the store's result code.
+int IntQuery(sqlite3* db, const QByteArray& sql, int& value) {
     sqlite3_stmt* stmt = nullptr;
-    int value = fallback;
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
-        value = sqlite3_column_int(stmt, 0);
-    sqlite3_finalize(stmt);
-    return value;
-}
-
-bool HasTable(sqlite3* db, const char* table) {
-    sqlite3_stmt* stmt = nullptr;
-    bool found = false;
-    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?", -1, &stmt,
-                           nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(stmt, 1, table, -1, SQLITE_STATIC);
-        found = sqlite3_step(stmt) == SQLITE_ROW;
+    int rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW)
+            value = sqlite3_column_int(stmt, 0);
+        rc = rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
     }
     sqlite3_finalize(stmt);
-    return found;
+    return rc;
+}
+
+DatabaseState StateOfFailure(int rc) {
+    switch (rc & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return DatabaseState::Busy;
+        case SQLITE_NOTADB:
+            return DatabaseState::NotADatabase;
+        default:
+            return DatabaseState::Damaged;
+    }
+}
+
+// What the open file holds. The first failing query ends the check, so a lock costs one busy
+// timeout, not one per query.
+DatabaseState Inspect(sqlite3* db, const QString& path) {
+    int version = 0;
+    int tables = 0;
+    int pageSize = 0;
+    int rc = IntQuery(db, "PRAGMA user_version", version);
+    if (rc == SQLITE_OK)
+        rc = IntQuery(db, kCountTables, tables);
+    if (rc == SQLITE_OK)
+        rc = IntQuery(db, "PRAGMA page_size", pageSize);
+    if (rc != SQLITE_OK)
+        return StateOfFailure(rc);
+    if (version > kSchemaVersion)
+        return DatabaseState::UnknownSchema;
+    if (tables == 0)
+        return DatabaseState::NotADatabase;
+    if (tables < kTableCount)
+        return DatabaseState::Damaged;
+    // SQLite reads a file cut inside its last page as if zeros followed, so only the size tells
+    // that part of a page is lost. Read after the queries: they roll back what a crash left.
+    if (pageSize <= 0 || QFileInfo(path).size() % pageSize != 0)
+        return DatabaseState::Damaged;
+    return DatabaseState::Ready;
 }
 
 bool BuildDatabase(const QString& path) {
@@ -93,18 +127,7 @@ DatabaseState CheckDatabase(const QString& path) {
         return DatabaseState::NotADatabase;
     }
     sqlite3_busy_timeout(db, CAdoConnection::kBusyTimeoutMs);
-    DatabaseState state = DatabaseState::Ready;
-    const int version = IntQuery(db, "PRAGMA user_version", -1);
-    if (version < 0 || IntQuery(db, "SELECT count(*) FROM sqlite_master", -1) < 0) {
-        state = DatabaseState::NotADatabase;
-    } else if (version > kSchemaVersion) {
-        state = DatabaseState::UnknownSchema;
-    } else {
-        for (const char* table : kTables) {
-            if (!HasTable(db, table))
-                state = DatabaseState::UnknownSchema;
-        }
-    }
+    DatabaseState state = Inspect(db, path);
     sqlite3_close(db);
     if (state == DatabaseState::Ready && (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable()))
         state = DatabaseState::ReadOnly;

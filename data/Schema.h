@@ -3,16 +3,29 @@
 #include <QString>
 
 // Outcome of checking or making the database file at start-up.
-enum class DatabaseState { Ready, Created, Missing, NotADatabase, UnknownSchema, ReadOnly, CannotCreate };
+// NotADatabase: no SQLite file, or one without the program's tables; UnknownSchema: a newer format;
+// Damaged: the program's file, cut short or with a table missing; Busy: another program holds a
+// lock that stops even reading, past the busy timeout.
+enum class DatabaseState {
+    Ready,
+    Created,
+    Missing,
+    NotADatabase,
+    UnknownSchema,
+    Damaged,
+    Busy,
+    ReadOnly,
+    CannotCreate
+};
 
 // Makes a new database at `path` from the schema with the four reserved "~" rows, creating the
 // folders. It is built under a temporary name and renamed into place, so an existing file at
 // `path` is never touched (CannotCreate then).
 DatabaseState CreateDatabase(const QString& path);
 
-// Checks that `path` is a writable SQLite database with the program's tables and a schema version
-// this program knows. Nothing is written, except that a change a crash left half done is rolled
-// back first, as SQLite does on every open.
+// Checks that `path` is a writable SQLite database with the program's tables, whole pages and a
+// schema version this program knows; it waits for a lock no longer than one busy timeout. Nothing is written,
+// except that a change a crash left half done is rolled back first, as SQLite does on every open.
 DatabaseState CheckDatabase(const QString& path);
 
 // The schema's SQL text.

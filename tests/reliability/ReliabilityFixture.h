@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tests/support/TestEnv.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+class CMainApp;
+
+// A private home with US dates and the clock at Wednesday 14 January 2004; the database of the
+// start-up tests lives where the program looks for it, in the user's data folder.
+class ReliabilityFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString ProgramFolder() const { return m_env.Dir() + QStringLiteral("/bin"); }
+    static QString DataFolder();
+    static QString DataFolderDatabase() { return DataFolder() + QStringLiteral("/Kairova.cdb"); }
+
+    static QByteArray Bytes(const QString& path);
+    static void WriteFile(const QString& path, const QByteArray& bytes);
+
+    // A real database at `path` holding `entries` time entries (IDs 2 on, their counters, one
+    // role link each); AppDatabase is left pointing nowhere.
+    static void MakeFilledDatabase(const QString& path, int entries);
+
+    // One start-up that shows exactly the message `expected` (with %1 the database's path), or
+    // none when it is empty.
+    static bool Start(CMainApp& app, const QString& expected = QString());
+
+    // Runs `sql` on the file through a connection of its own; false when it failed.
+    static bool ExecOn(const QString& path, const char* sql);
+    // The first column of every row of `sql`, read through a connection of its own, joined by ','.
+    static QString QueryOn(const QString& path, const QString& sql);
+    // integrity_check is ok and every counter covers the IDs of its table.
+    static void ExpectSound(const QString& path);
+
+    TestEnv m_env;
+};

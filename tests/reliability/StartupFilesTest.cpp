@@ -1,0 +1,184 @@
+// Start-up on database files it cannot use: one message that says what is wrong, no crash, no
+// wait beyond the busy timeout, and the file exactly as it was.
+#include "app/AppState.h"
+#include "app/CMainApp.h"
+#include "data/CAdoConnection.h"
+#include "data/CAdoRecordset.h"
+#include "data/NamedItems.h"
+#include "tests/reliability/CLockHolder.h"
+#include "tests/reliability/FileChecks.h"
+#include "tests/reliability/ReliabilityFixture.h"
+#include "tests/support/CScriptedPrompts.h"
+#include "ui/main/CMainFrame.h"
+#include "ui/main/CMainListModel.h"
+#include "ui/main/CMainView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <sys/stat.h>
+
+namespace {
+
+const char* const kNotOurs = "The file %1 is not a Kairova database.";
+const char* const kDamaged = "The database %1 is damaged and cannot be used.";
+const char* const kReadOnly = "The database %1 is read-only: changes cannot be saved.";
+const char* const kInUse = "The database %1 is in use by another program.";
+const char* const kCannotCreate = "Cannot create the database %1.";
+
+// Entries of the current week (Sunday 11 to Saturday 17 January 2004) in the filled database.
+const QString kWeekCount =
+    QStringLiteral("SELECT count(*) FROM TimeRegister WHERE OccurTime BETWEEN '2004-01-11' AND '2004-01-17'");
+
+class StartupFiles : public ReliabilityFixture {
+protected:
+    // The first paint of the started program lists the current week, showing no message.
+    void ExpectFirstPaintLists(CMainApp& app) {
+        CScriptedPrompts none;
+        CMainFrame& frame = *app.MainFrame();
+        frame.grab();
+        QApplication::processEvents();
+        EXPECT_FALSE(ListDirty);
+        EXPECT_EQ(QString::number(frame.View()->Model()->rowCount()),
+                  QueryOn(DataFolderDatabase(), kWeekCount));
+        EXPECT_GT(frame.View()->Model()->rowCount(), 0);
+    }
+
+    // A change through the data layer: a new role "Gardener".
+    static int CreateRole() {
+        CAdoRecordset rs(AppDatabase);
+        QString id;
+        return CreateIfMissing(rs, QStringLiteral("Gardener"), QStringLiteral("Role"), id, 1);
+    }
+};
+
+TEST_F(StartupFiles, FilesThatAreNoUsableDatabaseAreRefusedAndLeftAsTheyAre) {
+    const QString realPath = m_env.Dir() + QStringLiteral("/real.cdb");
+    MakeFilledDatabase(realPath, 300);
+    const QByteArray real = Bytes(realPath);
+    ASSERT_GT(real.size(), 8 * 4096);
+    QByteArray noise(64 * 1024, '\0');
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    auto changed = [&](const char* sql) {
+        const QString path = m_env.Dir() + QStringLiteral("/changed.cdb");
+        WriteFile(path, real);
+        EXPECT_TRUE(ExecOn(path, sql)) << sql;
+        return Bytes(path);
+    };
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* message;
+    } cases[] = {
+        {"random bytes", noise, kNotOurs},
+        {"cut after one byte", real.left(1), kNotOurs},
+        {"cut inside the header", real.left(60), kDamaged},
+        {"cut after the first page", real.left(4096), kDamaged},
+        {"cut in the middle", real.left(real.size() / 2), kDamaged},
+        {"last page missing", real.left(real.size() - 4096), kDamaged},
+        {"last byte missing", real.left(real.size() - 1), kDamaged},
+        {"a table missing", changed("DROP TABLE RoleTime"), kDamaged},
+        {"another program's database",
+         changed("DROP TABLE RoleTime; DROP TABLE TimeRegister; DROP TABLE Autonumber; DROP TABLE Role; "
+                 "DROP TABLE People; DROP TABLE Subcategory; DROP TABLE Category; PRAGMA user_version = 0; "
+                 "CREATE TABLE moz_places (id INTEGER PRIMARY KEY, url TEXT); VACUUM"),
+         kNotOurs},
+    };
+    for (const auto& c : cases) {
+        WriteFile(DataFolderDatabase(), c.bytes);
+        const QByteArray digest = FileDigest(DataFolderDatabase());
+        const QStringList entries = FolderEntries(DataFolder());
+        {
+            CMainApp app(ProgramFolder());
+            EXPECT_FALSE(Start(app, QString::fromLatin1(c.message))) << c.name;
+            EXPECT_EQ(app.MainFrame(), nullptr) << c.name;
+        }
+        EXPECT_EQ(FileDigest(DataFolderDatabase()), digest) << c.name;
+        EXPECT_EQ(FolderEntries(DataFolder()), entries) << c.name;
+    }
+}
+
+// Running as root, permission bits stop nothing; the file access override is dropped first.
+TEST_F(StartupFiles, ReadOnlyFileOrFolderIsListedButNeverWritten) {
+    if (!DropFileAccessOverride())
+        GTEST_SKIP() << "the capabilities that override file permissions cannot be dropped here";
+    const QString path = DataFolderDatabase();
+    const struct {
+        const char* name;
+        QString target;
+        mode_t mode;
+    } cases[] = {
+        {"read-only file", path, 0444},
+        {"read-only folder", DataFolder(), 0555},
+    };
+    for (const auto& c : cases) {
+        MakeFilledDatabase(path, 120);
+        ASSERT_EQ(chmod(QFile::encodeName(c.target).constData(), c.mode), 0);
+        QFile probe(c.target == path ? path : DataFolder() + QStringLiteral("/probe"));
+        if (probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            probe.close();
+            GTEST_SKIP() << "permission bits do not stop this process from writing";
+        }
+        const QByteArray digest = FileDigest(path);
+        {
+            CMainApp app(ProgramFolder());
+            ASSERT_TRUE(Start(app, QString::fromLatin1(kReadOnly))) << c.name;
+            ExpectFirstPaintLists(app);
+            EXPECT_NE(CreateRole(), CreateDone) << c.name;
+        }
+        EXPECT_EQ(FileDigest(path), digest) << c.name;
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal"))) << c.name;
+        ASSERT_EQ(chmod(QFile::encodeName(DataFolder()).constData(), 0755), 0);
+        ASSERT_TRUE(QDir(DataFolder()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(DataFolder()));
+    }
+
+    // No database yet, and none can be made.
+    ASSERT_EQ(chmod(QFile::encodeName(DataFolder()).constData(), 0555), 0);
+    {
+        CMainApp app(ProgramFolder());
+        EXPECT_FALSE(Start(app, QString::fromLatin1(kCannotCreate)));
+    }
+    EXPECT_EQ(FolderEntries(DataFolder()), QStringList());
+    chmod(QFile::encodeName(DataFolder()).constData(), 0755);
+}
+
+// Another program's write transaction: an exclusive one stops even reading, so the start is
+// refused; a reserved one lets the program start and list, and only its changes wait and fail.
+// Each call returns while the other program still holds its lock: it waited no longer than the
+// busy timeout.
+TEST_F(StartupFiles, DatabaseLockedByAnotherProgram) {
+    const QString path = DataFolderDatabase();
+    MakeFilledDatabase(path, 120);
+    const QByteArray digest = FileDigest(path);
+    {
+        CLockHolder holder(path, CLockHolder::Mode::Exclusive);
+        ASSERT_TRUE(holder.IsLocked());
+        CMainApp app(ProgramFolder());
+        EXPECT_FALSE(Start(app, QString::fromLatin1(kInUse)));
+        EXPECT_EQ(app.MainFrame(), nullptr);
+        EXPECT_TRUE(holder.StillHolds());
+    }
+    EXPECT_EQ(FileDigest(path), digest);
+    {
+        CLockHolder holder(path, CLockHolder::Mode::Immediate);
+        ASSERT_TRUE(holder.IsLocked());
+        CMainApp app(ProgramFolder());
+        ASSERT_TRUE(Start(app));
+        ExpectFirstPaintLists(app);
+        EXPECT_EQ(CreateRole(), CreateQueryFailed);
+        EXPECT_TRUE(holder.StillHolds());
+        EXPECT_EQ(FileDigest(path), digest);
+
+        // Once the other program is done, the same connection writes.
+        holder.Release();
+        EXPECT_EQ(CreateRole(), CreateDone);
+    }
+    EXPECT_EQ(QueryOn(path, QStringLiteral("SELECT Name FROM Role WHERE ID <> 1")), "Gardener");
+    ExpectSound(path);
+}
+
+}  // namespace
