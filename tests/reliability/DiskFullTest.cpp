@@ -70,10 +70,13 @@ protected:
         return deleted;
     }
 
-    static int CreateRole(const QString& name) {
+    int CreateRole(const QString& name) {
         CAdoRecordset rs(AppDatabase);
         QString id;
-        return CreateIfMissing(rs, name, QStringLiteral("Role"), id, 1);
+        const int result = CreateIfMissing(rs, name, QStringLiteral("Role"), id, 1);
+        if (result == CreateDone)
+            m_roles << QString::number(name.size());
+        return result;
     }
 
     // Exactly the entries saved and not deleted are there, each with its one link, and the file is
@@ -83,6 +86,8 @@ protected:
                   m_saved.join(u','));
         EXPECT_EQ(QueryOn(m_path, QStringLiteral("SELECT TimeRegister FROM RoleTime ORDER BY TimeRegister")),
                   m_saved.join(u','));
+        EXPECT_EQ(QueryOn(m_path, QStringLiteral("SELECT length(Name) FROM Role WHERE ID <> 1 ORDER BY ID")),
+                  m_roles.join(u','));
         EXPECT_FALSE(QFile::exists(m_path + QStringLiteral("-journal")));
         ExpectSound(m_path);
     }
@@ -110,6 +115,7 @@ protected:
 
     QString m_path;
     QStringList m_saved;
+    QStringList m_roles;  // the lengths of the names of the roles created
 };
 
 const QString kBigText = QString(20000, u'w');
@@ -166,6 +172,29 @@ TEST_F(DiskFull, FailedStatementEndsTheWholeChange) {
     ExpectOnlyCommittedChanges();
     EXPECT_TRUE(SaveEntry(QStringLiteral("after")));
     ExpectOnlyCommittedChanges();
+}
+
+// Any limit from none at all to beyond what the writes need: each save, create and delete is
+// written whole or not at all, and the file stays sound. The long run moves the limit 61 bytes at
+// a time, the quick one about a page.
+TEST_F(DiskFull, AnyFileSizeLimitKeepsTheLastCommittedState) {
+    UseDatabase(m_env.DatabasePath());
+    const rlim_t end = rlim_t(QFileInfo(m_path).size()) + 160 * 1024;
+    const rlim_t step = LongVariant() ? 61 : 4001;
+    for (rlim_t bytes = 0; bytes < end && !HasFailure(); bytes += step) {
+        SCOPED_TRACE(testing::Message() << "limit " << bytes);
+        {
+            CFileSizeLimit limit(bytes);
+            ASSERT_TRUE(limit.IsSet());
+            SaveEntry(kBigText);
+            CreateRole(QString(int(20000 + bytes % 1000), u'r') + QString::number(bytes));
+            if (m_saved.size() > 20)
+                DeleteEntry(m_saved.first());
+        }
+        ExpectOnlyCommittedChanges();
+    }
+    EXPECT_GT(m_roles.size(), 0);
+    EXPECT_GT(m_saved.last().toInt(), 30);
 }
 
 // The first start on a full disk cannot make the database: it says so and leaves nothing behind.

@@ -85,7 +85,9 @@ bool ReliabilityFixture::ExecOn(const QString& path, const char* sql) {
 QString ReliabilityFixture::QueryOn(const QString& path, const QString& sql) {
     sqlite3* db = nullptr;
     QStringList rows;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+    // Read-write, as the next program to open the file: a journal a failed write left behind is
+    // rolled back first.
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
         SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
         const QByteArray utf8 = sql.toUtf8();

@@ -16,6 +16,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // KAIROVA_LONG_RUN set: the suites sweep finely (the reliability_long target sets it).
+    static bool LongVariant() { return qEnvironmentVariableIsSet("KAIROVA_LONG_RUN"); }
+
     QString ProgramFolder() const { return m_env.Dir() + QStringLiteral("/bin"); }
     static QString DataFolder();
     static QString DataFolderDatabase() { return DataFolder() + QStringLiteral("/Kairova.cdb"); }

@@ -46,6 +46,26 @@ protected:
         EXPECT_GT(frame.View()->Model()->rowCount(), 0);
     }
 
+    // Start-up on a database file holding `bytes` is refused with one of the `messages` (%1 the
+    // path), and the file and its folder stay as they were.
+    void ExpectRefused(const QByteArray& bytes, const QStringList& messages, const std::string& name) {
+        WriteFile(DataFolderDatabase(), bytes);
+        const QByteArray digest = FileDigest(DataFolderDatabase());
+        const QStringList entries = FolderEntries(DataFolder());
+        {
+            CScriptedPrompts prompts;
+            prompts.AnswerMessage(AnswerOk);
+            CMainApp app(ProgramFolder());
+            EXPECT_FALSE(app.InitInstance()) << name;
+            EXPECT_EQ(app.MainFrame(), nullptr) << name;
+            ASSERT_EQ(prompts.MessageTexts().size(), 1) << name;
+            EXPECT_TRUE(messages.contains(prompts.MessageTexts()[0].replace(AppDatabase.Path(), "%1")))
+                << name << ": " << prompts.MessageTexts()[0].toStdString();
+        }
+        EXPECT_EQ(FileDigest(DataFolderDatabase()), digest) << name;
+        EXPECT_EQ(FolderEntries(DataFolder()), entries) << name;
+    }
+
     // A change through the data layer: a new role "Gardener".
     static int CreateRole() {
         CAdoRecordset rs(AppDatabase);
@@ -56,30 +76,22 @@ protected:
 
 TEST_F(StartupFiles, FilesThatAreNoUsableDatabaseAreRefusedAndLeftAsTheyAre) {
     const QString realPath = m_env.Dir() + QStringLiteral("/real.cdb");
-    MakeFilledDatabase(realPath, 300);
-    const QByteArray real = Bytes(realPath);
-    ASSERT_GT(real.size(), 8 * 4096);
+    MakeFilledDatabase(realPath, 120);
     QByteArray noise(64 * 1024, '\0');
     QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
     auto changed = [&](const char* sql) {
         const QString path = m_env.Dir() + QStringLiteral("/changed.cdb");
-        WriteFile(path, real);
+        QFile::remove(path);
+        EXPECT_TRUE(QFile::copy(realPath, path));
         EXPECT_TRUE(ExecOn(path, sql)) << sql;
         return Bytes(path);
     };
-
     const struct {
         const char* name;
         QByteArray bytes;
         const char* message;
     } cases[] = {
         {"random bytes", noise, kNotOurs},
-        {"cut after one byte", real.left(1), kNotOurs},
-        {"cut inside the header", real.left(60), kDamaged},
-        {"cut after the first page", real.left(4096), kDamaged},
-        {"cut in the middle", real.left(real.size() / 2), kDamaged},
-        {"last page missing", real.left(real.size() - 4096), kDamaged},
-        {"last byte missing", real.left(real.size() - 1), kDamaged},
         {"a table missing", changed("DROP TABLE RoleTime"), kDamaged},
         {"another program's database",
          changed("DROP TABLE RoleTime; DROP TABLE TimeRegister; DROP TABLE Autonumber; DROP TABLE Role; "
@@ -87,17 +99,27 @@ TEST_F(StartupFiles, FilesThatAreNoUsableDatabaseAreRefusedAndLeftAsTheyAre) {
                  "CREATE TABLE moz_places (id INTEGER PRIMARY KEY, url TEXT); VACUUM"),
          kNotOurs},
     };
-    for (const auto& c : cases) {
-        WriteFile(DataFolderDatabase(), c.bytes);
-        const QByteArray digest = FileDigest(DataFolderDatabase());
-        const QStringList entries = FolderEntries(DataFolder());
-        {
-            CMainApp app(ProgramFolder());
-            EXPECT_FALSE(Start(app, QString::fromLatin1(c.message))) << c.name;
-            EXPECT_EQ(app.MainFrame(), nullptr) << c.name;
-        }
-        EXPECT_EQ(FileDigest(DataFolderDatabase()), digest) << c.name;
-        EXPECT_EQ(FolderEntries(DataFolder()), entries) << c.name;
+    for (const auto& c : cases) ExpectRefused(c.bytes, {QString::fromLatin1(c.message)}, c.name);
+}
+
+// A real database cut short anywhere, the last byte included. Cut inside its 100-byte header it
+// may not even read as a database; past that it is damaged. The long run cuts it every 37 bytes.
+TEST_F(StartupFiles, EveryCutOfARealDatabaseIsRefused) {
+    const QString realPath = m_env.Dir() + QStringLiteral("/real.cdb");
+    MakeFilledDatabase(realPath, 300);
+    const QByteArray real = Bytes(realPath);
+    ASSERT_GT(real.size(), 8 * 4096);
+    QList<qsizetype> cuts = {1, 60, 4096, real.size() / 2, real.size() - 4096, real.size() - 1};
+    for (qsizetype cut = 1; LongVariant() && cut < real.size(); cut += 37) cuts << cut;
+    for (const qsizetype cut : cuts) {
+        const std::string name = "cut at " + std::to_string(cut);
+        if (cut < 100)
+            ExpectRefused(real.left(cut), {QString::fromLatin1(kNotOurs), QString::fromLatin1(kDamaged)},
+                          name);
+        else
+            ExpectRefused(real.left(cut), {QString::fromLatin1(kDamaged)}, name);
+        if (HasFailure())
+            break;
     }
 }
 
