@@ -12,10 +12,12 @@
 #include "tests/reliability/FileChecks.h"
 #include "tests/reliability/ReliabilityFixture.h"
 #include "tests/support/CScriptedPrompts.h"
+#include "ui/main/CMainFrame.h"
 #include "ui/main/CMainListModel.h"
 #include "ui/main/CMainView.h"
 #include "ui/main/Commands.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -208,26 +210,28 @@ TEST_F(DiskFull, FirstStartCannotMakeTheDatabase) {
     EXPECT_EQ(FolderEntries(DataFolder()), QStringList());
 }
 
-// A real small file system filled to the last page, then given room by removing a file.
+// A real small file system, filled to the last page: the program still starts and lists from the
+// database beside it; once a file is removed, it writes again without a restart.
 TEST_F(DiskFull, SmallFileSystemFillsUpAndIsFreedAgain) {
-    const QString folder = m_env.Dir() + QStringLiteral("/small");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    CSmallFileSystem disk(folder, 1024 * 1024);
+    CSmallFileSystem disk(ProgramFolder(), 1024 * 1024);
     if (!disk.IsMounted())
         GTEST_SKIP() << "no small file system can be mounted here (" << disk.Error().toStdString()
                      << "); the file size limit cases stand in for it";
-    UseDatabase(folder + QStringLiteral("/Kairova.cdb"));
-    const QString filler = folder + QStringLiteral("/filler");
+    UseDatabase(ProgramFolder() + QStringLiteral("/Kairova.cdb"));
+    AppDatabase.SetPath(QString());
+    const QString filler = ProgramFolder() + QStringLiteral("/filler");
     ASSERT_TRUE(CSmallFileSystem::FillUp(filler));
-    ExpectEveryWriteFails(kBigText);
+    CMainApp app(ProgramFolder());
+    ASSERT_TRUE(Start(app));
+    ASSERT_EQ(AppDatabase.Path(), m_path);
+    CMainFrame& frame = *app.MainFrame();
+    frame.grab();
     {
-        // Reading needs no room.
-        CMainView view;
-        view.m_period.SetCommand(ID_PERIOD_ALL);
         CScriptedPrompts none;
-        view.RefreshList(0);
-        EXPECT_EQ(view.Model()->rowCount(), m_saved.size());
+        QApplication::processEvents();
     }
+    EXPECT_EQ(frame.View()->Model()->rowCount(), m_saved.size());
+    ExpectEveryWriteFails(kBigText);
     ASSERT_TRUE(QFile::remove(filler));
     ExpectWritesWorkAgain(kBigText);
 }
