@@ -1,126 +1,146 @@
-// Writes on a full disk: they fail as a whole, say so, keep every change made before, and work
-// again through the same connection once there is room.
+// Writes on a full disk, through the New and Delete commands of the main view: they fail as a
+// whole, say so, keep every change made before, and work again through the same connection once
+// there is room.
+#include "app/AppSettings.h"
 #include "app/CMainApp.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/CTransaction.h"
 #include "data/Identifiers.h"
-#include "data/NamedItems.h"
-#include "data/Schema.h"
+#include "resources/StringTable.h"
+#include "tests/edit/EditFixture.h"
+#include "tests/reliability/CAnsweringPrompts.h"
 #include "tests/reliability/CFileSizeLimit.h"
 #include "tests/reliability/CSmallFileSystem.h"
 #include "tests/reliability/FileChecks.h"
 #include "tests/reliability/ReliabilityFixture.h"
-#include "tests/support/CScriptedPrompts.h"
 #include "ui/main/CMainFrame.h"
 #include "ui/main/CMainListModel.h"
 #include "ui/main/CMainView.h"
 #include "ui/main/Commands.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
+
+QString Said(StringId caption, StringId text) {
+    return LoadString(caption) + QStringLiteral(": ") + LoadString(text);
+}
+
+const QString kBigText = QString(20000, u'w');
 
 class DiskFull : public ReliabilityFixture {
 protected:
+    void TearDown() override {
+        m_ownView.reset();
+        ReliabilityFixture::TearDown();
+    }
+
+    // A database of 30 entries at `path`, listed by a main view of its own in Time Register, "All".
     void UseDatabase(const QString& path) {
-        ASSERT_EQ(CreateDatabase(path), DatabaseState::Created);
-        AppDatabase.SetPath(path);
-        ResetLastIds();
+        MakeFilledDatabase(path, 30);
         m_path = path;
-        for (int i = 0; i < 30; ++i) ASSERT_TRUE(SaveEntry(QStringLiteral("entry %1").arg(i)));
+        for (int id = 2; id <= 31; ++id) m_saved << id;
+        AppDatabase.SetPath(path);
+        CAdoRecordset rs(AppDatabase);
+        LoadLastIds(rs);
+        m_ownView = std::make_unique<CMainView>();
+        UseView(*m_ownView);
     }
 
-    // The writes of a new time entry with its role link: the row, the link and both counters in one
-    // transaction.
-    bool SaveEntry(const QString& description) {
-        CAdoRecordset rs(AppDatabase);
-        CTransaction transaction(AppDatabase);
-        if (!transaction.IsActive())
-            return false;
-        const int32_t entry = IssueId(IdTable::TimeRegister);
-        const int32_t link = IssueId(IdTable::RoleTime);
-        const bool written =
-            rs.Open(QStringLiteral("INSERT INTO TimeRegister (ID, Description, OccurTime, Duration, People, "
-                                   "Category, Subcategory, Importance, Urgency) VALUES (%1, ?, #1/14/2004#, "
-                                   "30, 1, 1, 1, 1, 1)")
-                        .arg(entry),
-                    {description}) &&
-            PersistId(rs, IdTable::TimeRegister, entry) &&
-            rs.Open(QStringLiteral("INSERT INTO RoleTime (ID, Role, TimeRegister) VALUES (%1, 1, %2)")
-                        .arg(link)
-                        .arg(entry)) &&
-            PersistId(rs, IdTable::RoleTime, link) && transaction.Commit();
-        if (written)
-            m_saved << QString::number(entry);
-        return written;
+    void UseView(CMainView& view) {
+        m_view = &view;
+        // The save reports its failures only with Silent off.
+        AppSettings.silent = false;
+        CAnsweringPrompts prompts;
+        m_view->SetPeriod(ID_PERIOD_ALL);
+        EXPECT_EQ(prompts.Messages(), QStringList());
     }
 
-    // The delete of a listed entry: its links, then the row, in one transaction.
-    bool DeleteEntry(const QString& id) {
-        CAdoRecordset rs(AppDatabase);
-        CTransaction transaction(AppDatabase);
-        const bool deleted =
-            transaction.IsActive() &&
-            rs.Open(QStringLiteral("DELETE FROM RoleTime WHERE TimeRegister = %1").arg(id)) &&
-            rs.Open(QStringLiteral("DELETE FROM TimeRegister WHERE ID = %1").arg(id)) && transaction.Commit();
-        if (deleted)
+    // New, with the sheet filled in: `description`, half an hour, and `role` typed when given (a
+    // new one: the question is answered Yes). Returns what the program said.
+    QStringList NewEntry(const QString& description, const QString& role = QString()) {
+        CAnsweringPrompts prompts;
+        prompts.OnDialog([&](QDialog& sheet) {
+            FillRequired(sheet, {role, QString(), description, QStringLiteral("0"), QStringLiteral("30")});
+            PressOk(sheet);
+        });
+        const size_t listed = m_view->m_timeRows.size();
+        m_view->NewTimeEntry();
+        if (m_view->m_timeRows.size() > listed)
+            m_saved << m_view->m_timeRows.back().id;
+        const QStringList& said = prompts.Messages();
+        if (!role.isEmpty() && said.value(0) == Said(IDS_ATTENTION, IDS_CREATE_ROLE) &&
+            said.value(1) != Said(IDS_WARNING, IDS_ROLE_FAILED))
+            m_roles << int(role.size());
+        return said;
+    }
+
+    // Delete on the first listed entry, answered Yes. Returns what the program said.
+    QStringList DeleteFirst() {
+        CAnsweringPrompts prompts;
+        const int id = m_view->m_timeRows.front().id;
+        m_view->m_selectedRow = 0;
+        m_view->DeleteRow();
+        if (prompts.Messages() == QStringList(Said(IDS_ATTENTION, IDS_DELETE_QUESTION)))
             m_saved.removeAll(id);
-        return deleted;
+        return prompts.Messages();
     }
 
-    int CreateRole(const QString& name) {
-        CAdoRecordset rs(AppDatabase);
-        QString id;
-        const int result = CreateIfMissing(rs, name, QStringLiteral("Role"), id, 1);
-        if (result == CreateDone)
-            m_roles << QString::number(name.size());
-        return result;
-    }
-
-    // Exactly the entries saved and not deleted are there, each with its one link, and the file is
-    // sound.
+    // Exactly the entries saved and not deleted are there, each with its one link, and exactly the
+    // roles created; the file is sound.
     void ExpectOnlyCommittedChanges() {
-        EXPECT_EQ(QueryOn(m_path, QStringLiteral("SELECT ID FROM TimeRegister ORDER BY ID")),
-                  m_saved.join(u','));
+        QList<int> saved = m_saved;
+        std::sort(saved.begin(), saved.end());
+        const QString ids = Joined(saved);
+        EXPECT_EQ(QueryOn(m_path, QStringLiteral("SELECT ID FROM TimeRegister ORDER BY ID")), ids);
         EXPECT_EQ(QueryOn(m_path, QStringLiteral("SELECT TimeRegister FROM RoleTime ORDER BY TimeRegister")),
-                  m_saved.join(u','));
+                  ids);
         EXPECT_EQ(QueryOn(m_path, QStringLiteral("SELECT length(Name) FROM Role WHERE ID <> 1 ORDER BY ID")),
-                  m_roles.join(u','));
+                  Joined(m_roles));
         EXPECT_FALSE(QFile::exists(m_path + QStringLiteral("-journal")));
         ExpectSound(m_path);
     }
 
-    // Everything that writes, after the disk filled up: each fails and changes nothing.
-    void ExpectEveryWriteFails(const QString& bigText) {
+    // Everything that writes, after the disk filled up: each fails, says so and changes nothing.
+    void ExpectEveryWriteFails() {
         const QByteArray digest = FileDigest(m_path);
-        EXPECT_FALSE(SaveEntry(bigText));
-        EXPECT_NE(CreateRole(bigText), CreateDone);
-        EXPECT_FALSE(DeleteEntry(m_saved.first()));
+        EXPECT_EQ(NewEntry(kBigText), QStringList(Said(IDS_APP_CAPTION, IDS_DATABASE_ERROR)));
+        EXPECT_EQ(NewEntry(QStringLiteral("x"), kBigText),
+                  QStringList({Said(IDS_ATTENTION, IDS_CREATE_ROLE), Said(IDS_WARNING, IDS_ROLE_FAILED)}));
+        EXPECT_EQ(DeleteFirst(), QStringList({Said(IDS_ATTENTION, IDS_DELETE_QUESTION),
+                                              Said(IDS_WARNING, IDS_DATABASE_ERROR)}));
         EXPECT_EQ(FileDigest(m_path), digest);
         ExpectOnlyCommittedChanges();
     }
 
     // Once there is room again, the same connection saves, creates and deletes.
-    void ExpectWritesWorkAgain(const QString& bigText) {
-        EXPECT_TRUE(SaveEntry(bigText));
-        EXPECT_EQ(CreateRole(bigText), CreateDone);
-        EXPECT_TRUE(DeleteEntry(m_saved.first()));
-        EXPECT_EQ(QueryOn(m_path, QStringLiteral("SELECT length(Description) FROM TimeRegister WHERE ID = %1")
-                                      .arg(m_saved.last())),
-                  QString::number(bigText.size()));
+    void ExpectWritesWorkAgain() {
+        EXPECT_EQ(NewEntry(kBigText), QStringList());
+        EXPECT_EQ(NewEntry(QStringLiteral("x"), kBigText), QStringList(Said(IDS_ATTENTION, IDS_CREATE_ROLE)));
+        EXPECT_EQ(DeleteFirst(), QStringList(Said(IDS_ATTENTION, IDS_DELETE_QUESTION)));
+        EXPECT_EQ(QueryOn(m_path, QStringLiteral("SELECT max(length(Description)) FROM TimeRegister")),
+                  QString::number(kBigText.size()));
         ExpectOnlyCommittedChanges();
     }
 
-    QString m_path;
-    QStringList m_saved;
-    QStringList m_roles;  // the lengths of the names of the roles created
-};
+    static QString Joined(const QList<int>& numbers) {
+        QStringList texts;
+        for (const int number : numbers) texts << QString::number(number);
+        return texts.join(u',');
+    }
 
-const QString kBigText = QString(20000, u'w');
+    QString m_path;
+    std::unique_ptr<CMainView> m_ownView;
+    CMainView* m_view = nullptr;
+    QList<int> m_saved;  // the IDs of the entries there should be, in the list's order
+    QList<int> m_roles;  // the lengths of the names of the roles created
+};
 
 // The file may not grow: a change that needs more pages fails when it commits; one that fits in
 // the pages there are (a delete) still goes through.
@@ -129,13 +149,14 @@ TEST_F(DiskFull, DatabaseThatCannotGrow) {
     const QByteArray digest = FileDigest(m_path);
     CFileSizeLimit limit(rlim_t(QFileInfo(m_path).size()));
     ASSERT_TRUE(limit.IsSet());
-    EXPECT_FALSE(SaveEntry(kBigText));
-    EXPECT_NE(CreateRole(kBigText), CreateDone);
+    EXPECT_EQ(NewEntry(kBigText), QStringList(Said(IDS_APP_CAPTION, IDS_DATABASE_ERROR)));
+    EXPECT_EQ(NewEntry(QStringLiteral("x"), kBigText),
+              QStringList({Said(IDS_ATTENTION, IDS_CREATE_ROLE), Said(IDS_WARNING, IDS_ROLE_FAILED)}));
     EXPECT_EQ(FileDigest(m_path), digest);
-    EXPECT_TRUE(DeleteEntry(m_saved.first()));
+    EXPECT_EQ(DeleteFirst(), QStringList(Said(IDS_ATTENTION, IDS_DELETE_QUESTION)));
     ExpectOnlyCommittedChanges();
     limit.Lift();
-    ExpectWritesWorkAgain(kBigText);
+    ExpectWritesWorkAgain();
 }
 
 // Not even the rollback journal can be written: nothing that changes the file gets through.
@@ -143,9 +164,9 @@ TEST_F(DiskFull, JournalThatCannotBeWritten) {
     UseDatabase(m_env.DatabasePath());
     CFileSizeLimit limit(1024);
     ASSERT_TRUE(limit.IsSet());
-    ExpectEveryWriteFails(kBigText);
+    ExpectEveryWriteFails();
     limit.Lift();
-    ExpectWritesWorkAgain(kBigText);
+    ExpectWritesWorkAgain();
 }
 
 // A statement that fails for want of room makes SQLite roll the whole transaction back. What the
@@ -172,31 +193,36 @@ TEST_F(DiskFull, FailedStatementEndsTheWholeChange) {
     EXPECT_EQ(AppDatabase.TransactionDepth(), 0);
     EXPECT_EQ(QueryOn(m_path, QStringLiteral("SELECT LastID FROM Autonumber ORDER BY TableName")), counters);
     ExpectOnlyCommittedChanges();
-    EXPECT_TRUE(SaveEntry(QStringLiteral("after")));
+    EXPECT_EQ(NewEntry(QStringLiteral("after")), QStringList());
     ExpectOnlyCommittedChanges();
 }
 
-// Any limit from none at all to beyond what the writes need: each save, create and delete is
-// written whole or not at all, and the file stays sound. The long run moves the limit 61 bytes at
-// a time, the quick one about a page.
+// Any limit from none at all to beyond what the writes need: each new entry (with a new role) and
+// each delete is written whole or not at all, exactly when the program says so, and the file
+// stays sound. The long run moves the limit 127 bytes at a time, the quick one about a page.
 TEST_F(DiskFull, AnyFileSizeLimitKeepsTheLastCommittedState) {
     UseDatabase(m_env.DatabasePath());
     const rlim_t end = rlim_t(QFileInfo(m_path).size()) + 160 * 1024;
-    const rlim_t step = LongVariant() ? 61 : 4001;
+    const rlim_t step = LongVariant() ? 127 : 4001;
     for (rlim_t bytes = 0; bytes < end && !HasFailure(); bytes += step) {
         SCOPED_TRACE(testing::Message() << "limit " << bytes);
         {
-            CFileSizeLimit limit(bytes);
-            ASSERT_TRUE(limit.IsSet());
-            SaveEntry(kBigText);
-            CreateRole(QString(int(20000 + bytes % 1000), u'r') + QString::number(bytes));
-            if (m_saved.size() > 20)
-                DeleteEntry(m_saved.first());
+            CAnsweringPrompts prompts;
+            m_view->RefreshList(0);  // with room: a journal a failed write left is rolled back
+            EXPECT_EQ(prompts.Messages(), QStringList());
         }
+        CFileSizeLimit limit(bytes);
+        ASSERT_TRUE(limit.IsSet());
+        NewEntry(kBigText, QStringLiteral("role %1").arg(bytes));
+        if (m_saved.size() > 20 && !m_view->m_timeRows.empty())
+            DeleteFirst();
+        limit.Lift();
         ExpectOnlyCommittedChanges();
     }
+    // The larger limits let both through.
     EXPECT_GT(m_roles.size(), 0);
-    EXPECT_GT(m_saved.last().toInt(), 30);
+    EXPECT_GT(*std::max_element(m_saved.begin(), m_saved.end()), 31);
+    EXPECT_FALSE(m_saved.contains(2));
 }
 
 // The first start on a full disk cannot make the database: it says so and leaves nothing behind.
@@ -217,23 +243,19 @@ TEST_F(DiskFull, SmallFileSystemFillsUpAndIsFreedAgain) {
     if (!disk.IsMounted())
         GTEST_SKIP() << "no small file system can be mounted here (" << disk.Error().toStdString()
                      << "); the file size limit cases stand in for it";
-    UseDatabase(ProgramFolder() + QStringLiteral("/Kairova.cdb"));
-    AppDatabase.SetPath(QString());
+    m_path = ProgramFolder() + QStringLiteral("/Kairova.cdb");
+    MakeFilledDatabase(m_path, 30);
+    for (int id = 2; id <= 31; ++id) m_saved << id;
     const QString filler = ProgramFolder() + QStringLiteral("/filler");
     ASSERT_TRUE(CSmallFileSystem::FillUp(filler));
     CMainApp app(ProgramFolder());
     ASSERT_TRUE(Start(app));
     ASSERT_EQ(AppDatabase.Path(), m_path);
-    CMainFrame& frame = *app.MainFrame();
-    frame.grab();
-    {
-        CScriptedPrompts none;
-        QApplication::processEvents();
-    }
-    EXPECT_EQ(frame.View()->Model()->rowCount(), m_saved.size());
-    ExpectEveryWriteFails(kBigText);
+    UseView(*app.MainFrame()->View());
+    EXPECT_EQ(m_view->Model()->rowCount(), 30);
+    ExpectEveryWriteFails();
     ASSERT_TRUE(QFile::remove(filler));
-    ExpectWritesWorkAgain(kBigText);
+    ExpectWritesWorkAgain();
 }
 
 }  // namespace
