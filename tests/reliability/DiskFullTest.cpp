@@ -28,10 +28,6 @@
 
 namespace {
 
-QString Said(StringId caption, StringId text) {
-    return LoadString(caption) + QStringLiteral(": ") + LoadString(text);
-}
-
 const QString kBigText = QString(20000, u'w');
 
 class DiskFull : public ReliabilityFixture {
@@ -62,34 +58,24 @@ protected:
         EXPECT_EQ(prompts.Messages(), QStringList());
     }
 
-    // New, with the sheet filled in: `description`, half an hour, and `role` typed when given (a
-    // new one: the question is answered Yes). Returns what the program said.
+    // New and Delete through the view, keeping count of what is stored.
     QStringList NewEntry(const QString& description, const QString& role = QString()) {
-        CAnsweringPrompts prompts;
-        prompts.OnDialog([&](QDialog& sheet) {
-            FillRequired(sheet, {role, QString(), description, QStringLiteral("0"), QStringLiteral("30")});
-            PressOk(sheet);
-        });
         const size_t listed = m_view->m_timeRows.size();
-        m_view->NewTimeEntry();
+        const QStringList said = NewEntryThrough(*m_view, description, role);
         if (m_view->m_timeRows.size() > listed)
             m_saved << m_view->m_timeRows.back().id;
-        const QStringList& said = prompts.Messages();
         if (!role.isEmpty() && said.value(0) == Said(IDS_ATTENTION, IDS_CREATE_ROLE) &&
             said.value(1) != Said(IDS_WARNING, IDS_ROLE_FAILED))
             m_roles << int(role.size());
         return said;
     }
 
-    // Delete on the first listed entry, answered Yes. Returns what the program said.
     QStringList DeleteFirst() {
-        CAnsweringPrompts prompts;
         const int id = m_view->m_timeRows.front().id;
-        m_view->m_selectedRow = 0;
-        m_view->DeleteRow();
-        if (prompts.Messages() == QStringList(Said(IDS_ATTENTION, IDS_DELETE_QUESTION)))
+        const QStringList said = DeleteFirstThrough(*m_view);
+        if (said == QStringList(Said(IDS_ATTENTION, IDS_DELETE_QUESTION)))
             m_saved.removeAll(id);
-        return prompts.Messages();
+        return said;
     }
 
     // Exactly the entries saved and not deleted are there, each with its one link, and exactly the

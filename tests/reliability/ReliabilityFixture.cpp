@@ -5,8 +5,11 @@
 #include "data/CAdoConnection.h"
 #include "data/Schema.h"
 #include "platform/Clock.h"
+#include "tests/edit/EditFixture.h"
+#include "tests/reliability/CAnsweringPrompts.h"
 #include "tests/support/CScriptedPrompts.h"
 #include "tests/support/FixtureRecords.h"
+#include "ui/main/CMainView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -113,4 +116,26 @@ void ReliabilityFixture::ExpectSound(const QString& path) {
             "1")
             << "the counter of " << table << " is behind its IDs";
     }
+}
+
+QString ReliabilityFixture::Said(StringId caption, StringId text) {
+    return LoadString(caption) + QStringLiteral(": ") + LoadString(text);
+}
+
+QStringList ReliabilityFixture::NewEntryThrough(CMainView& view, const QString& description,
+                                                const QString& role) {
+    CAnsweringPrompts prompts;
+    prompts.OnDialog([&](QDialog& sheet) {
+        FillRequired(sheet, {role, QString(), description, QStringLiteral("0"), QStringLiteral("30")});
+        PressOk(sheet);
+    });
+    view.NewTimeEntry();
+    return prompts.Messages();
+}
+
+QStringList ReliabilityFixture::DeleteFirstThrough(CMainView& view) {
+    CAnsweringPrompts prompts;
+    view.m_selectedRow = 0;
+    view.DeleteRow();
+    return prompts.Messages();
 }

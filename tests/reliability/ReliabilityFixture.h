@@ -1,5 +1,6 @@
 #pragma once
 
+#include "resources/StringTable.h"
 #include "tests/support/TestEnv.h"
 
 #include <QString>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 class CMainApp;
+class CMainView;
 
 // A private home with US dates and the clock at Wednesday 14 January 2004; the database of the
 // start-up tests lives where the program looks for it, in the user's data folder.
@@ -40,6 +42,15 @@ protected:
     static QString QueryOn(const QString& path, const QString& sql);
     // integrity_check is ok and every counter covers the IDs of its table.
     static void ExpectSound(const QString& path);
+
+    // A message as the commands below report it: "caption: text".
+    static QString Said(StringId caption, StringId text);
+    // New in `view`, the sheet filled in with `description`, half an hour and `role` when given (a
+    // new one: the question is answered Yes, like every message). Returns what the program said.
+    static QStringList NewEntryThrough(CMainView& view, const QString& description,
+                                       const QString& role = QString());
+    // Delete on the first listed row, answered Yes. Returns what the program said.
+    static QStringList DeleteFirstThrough(CMainView& view);
 
     TestEnv m_env;
 };

@@ -1,10 +1,9 @@
 // Start-up on database files it cannot use: one message that says what is wrong, no crash, no
 // wait beyond the busy timeout, and the file exactly as it was.
+#include "app/AppSettings.h"
 #include "app/AppState.h"
 #include "app/CMainApp.h"
 #include "data/CAdoConnection.h"
-#include "data/CAdoRecordset.h"
-#include "data/NamedItems.h"
 #include "tests/reliability/CLockHolder.h"
 #include "tests/reliability/FileChecks.h"
 #include "tests/reliability/ReliabilityFixture.h"
@@ -27,6 +26,11 @@ const char* const kDamaged = "The database %1 is damaged and cannot be used.";
 const char* const kReadOnly = "The database %1 is read-only: changes cannot be saved.";
 const char* const kInUse = "The database %1 is in use by another program.";
 const char* const kCannotCreate = "Cannot create the database %1.";
+
+// What a failed New and a failed Delete say.
+const QStringList kSaveFailed = {QStringLiteral("Qelbra: Error when accessing database.")};
+const QStringList kDeleteFailed = {QStringLiteral("Attention: Delete this item! Are you sure?"),
+                                   QStringLiteral("Warning: Error when accessing database.")};
 
 // Entries of the current week (Sunday 11 to Saturday 17 January 2004) in the filled database.
 const QString kWeekCount =
@@ -64,13 +68,6 @@ protected:
         }
         EXPECT_EQ(FileDigest(DataFolderDatabase()), digest) << name;
         EXPECT_EQ(FolderEntries(DataFolder()), entries) << name;
-    }
-
-    // A change through the data layer: a new role "Gardener".
-    static int CreateRole() {
-        CAdoRecordset rs(AppDatabase);
-        QString id;
-        return CreateIfMissing(rs, QStringLiteral("Gardener"), QStringLiteral("Role"), id, 1);
     }
 };
 
@@ -149,7 +146,10 @@ TEST_F(StartupFiles, ReadOnlyFileOrFolderIsListedButNeverWritten) {
             CMainApp app(ProgramFolder());
             ASSERT_TRUE(Start(app, QString::fromLatin1(kReadOnly))) << c.name;
             ExpectFirstPaintLists(app);
-            EXPECT_NE(CreateRole(), CreateDone) << c.name;
+            CMainView& view = *app.MainFrame()->View();
+            AppSettings.silent = false;
+            EXPECT_EQ(NewEntryThrough(view, QStringLiteral("Plan")), kSaveFailed) << c.name;
+            EXPECT_EQ(DeleteFirstThrough(view), kDeleteFailed) << c.name;
         }
         EXPECT_EQ(FileDigest(path), digest) << c.name;
         EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal"))) << c.name;
@@ -191,15 +191,18 @@ TEST_F(StartupFiles, DatabaseLockedByAnotherProgram) {
         CMainApp app(ProgramFolder());
         ASSERT_TRUE(Start(app));
         ExpectFirstPaintLists(app);
-        EXPECT_EQ(CreateRole(), CreateQueryFailed);
+        CMainView& view = *app.MainFrame()->View();
+        AppSettings.silent = false;
+        EXPECT_EQ(NewEntryThrough(view, QStringLiteral("Plan")), kSaveFailed);
         EXPECT_TRUE(holder.StillHolds());
         EXPECT_EQ(FileDigest(path), digest);
 
         // Once the other program is done, the same connection writes.
         holder.Release();
-        EXPECT_EQ(CreateRole(), CreateDone);
+        EXPECT_EQ(NewEntryThrough(view, QStringLiteral("Plan")), QStringList());
     }
-    EXPECT_EQ(QueryOn(path, QStringLiteral("SELECT Name FROM Role WHERE ID <> 1")), "Gardener");
+    EXPECT_EQ(QueryOn(path, QStringLiteral("SELECT count(*) FROM TimeRegister WHERE Description = 'Plan'")),
+              "1");
     ExpectSound(path);
 }
 
