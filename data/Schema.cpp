@@ -127,7 +127,11 @@ DatabaseState CheckDatabase(const QString& path) {
         return DatabaseState::NotADatabase;
     }
     sqlite3_busy_timeout(db, CAdoConnection::kBusyTimeoutMs);
+    // One read transaction: no other program can change the file between the queries and the
+    // size check.
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     DatabaseState state = Inspect(db, path);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     if (state == DatabaseState::Ready && (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable()))
         state = DatabaseState::ReadOnly;

@@ -28,7 +28,7 @@ bool DropFileAccessOverride() {
     if (syscall(SYS_capget, &header, data) != 0)
         return false;
     // Permitted too: access() as root takes the permitted set as effective.
-    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER, CAP_LINUX_IMMUTABLE}) {
+    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
         const __u32 bit = 1u << (capability % 32);
         __user_cap_data_struct& word = data[capability / 32];
         word.effective &= ~bit;
