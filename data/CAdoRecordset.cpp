@@ -205,8 +205,7 @@ int CAdoRecordset::GetFieldInt(int index) {
         // Read in place: the connection is used by this thread only.
         sqlite3_value* value = sqlite3_column_value(m_stmt, index);
         if (sqlite3_value_type(value) == SQLITE_INTEGER)
-            return static_cast<int>(
-                std::clamp<sqlite3_int64>(sqlite3_value_int64(value), INT32_MIN, INT32_MAX));
+            return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_value_int64(value), INT32_MIN, INT32_MAX));
     }
     return TextToInt(GetFieldText(index));
 }

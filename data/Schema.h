@@ -24,8 +24,9 @@ enum class DatabaseState {
 DatabaseState CreateDatabase(const QString& path);
 
 // Checks that `path` is a writable SQLite database with the program's tables, whole pages and a
-// schema version this program knows; it waits for a lock no longer than one busy timeout. Nothing is written,
-// except that a change a crash left half done is rolled back first, as SQLite does on every open.
+// schema version this program knows; it waits for another program's lock one busy timeout at
+// most. Nothing is written, except that a change a crash left half done is rolled back first, as
+// SQLite does on every open.
 DatabaseState CheckDatabase(const QString& path);
 
 // The schema's SQL text.
