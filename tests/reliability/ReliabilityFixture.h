@@ -38,7 +38,8 @@ protected:
 
     // Runs `sql` on the file through a connection of its own; false when it failed.
     static bool ExecOn(const QString& path, const char* sql);
-    // The first column of every row of `sql`, read through a connection of its own, joined by ','.
+    // The first column of every row of `sql`, joined by ','. Read read-write, as the next program
+    // would: a journal a failed write left behind is rolled back first.
     static QString QueryOn(const QString& path, const QString& sql);
     // integrity_check is ok and every counter covers the IDs of its table.
     static void ExpectSound(const QString& path);
