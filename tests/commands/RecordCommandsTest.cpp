@@ -106,7 +106,9 @@ TEST_F(RecordCommands, NewEntryInAnotherModeSwitchesToTimeRegister) {
 TEST_F(RecordCommands, ANewEntryThatWasNotStoredIsNotListed) {
     FailInsertsInto("TimeRegister");
     ScriptNewEntry(m_prompts, "Lost", "1", "0", QDate(2024, 3, 13));
+    m_prompts.AnswerMessage(AnswerOk);
     m_view.NewTimeEntry();
+    EXPECT_EQ(m_prompts.MessageTexts(), QStringList{LoadString(IDS_DATABASE_ERROR)});
     EXPECT_EQ(Column(2), QStringList({"Write", "Read"}));
     EXPECT_EQ(Labels(), "Total: 2 Items / 1:35");
 }

@@ -1,4 +1,5 @@
 #include "app/AppSettings.h"
+#include "data/Identifiers.h"
 #include "data/NamedItems.h"
 #include "platform/Clock.h"
 #include "resources/StringTable.h"
@@ -210,20 +211,27 @@ TEST_F(NewEntry, DecliningTheCategoryStillStoresTheEntry) {
 }
 
 TEST_F(NewEntry, AFailedInsertStoresNothingAndSaysSo) {
-    // The entry's counter lags behind the table, so its insert hits a stored ID.
+    // The entry's counter lags behind the table, so its insert hits a stored ID. A change that was
+    // not stored is told in silent mode too.
     Seed({"INSERT INTO TimeRegister(ID,Description,OccurTime,Duration) VALUES(1,'old','2024-01-02',5)"});
-    AppSettings.silent = false;
-    m_prompts.OnDialog([](QDialog& sheet) {
-        FillRequired(sheet, {});
-        PressOk(sheet);
-    });
-    m_prompts.AnswerMessage(AnswerOk);
-    SavedEntry saved;
-    EXPECT_FALSE(AddTimeEntry(saved));
-    EXPECT_EQ(m_prompts.MessageTexts(), QStringList{LoadString(IDS_DATABASE_ERROR)});
-    EXPECT_EQ(Query("SELECT ID, Description FROM TimeRegister"), "1|old");
-    EXPECT_EQ(Query("SELECT COUNT(*) FROM RoleTime"), "0");
-    EXPECT_EQ(Query("SELECT COUNT(*) FROM Autonumber WHERE TableName = 'TimeRegister'"), "0");
+    QStringList told;
+    for (const bool silent : {false, true}) {
+        SCOPED_TRACE(silent ? "silent" : "not silent");
+        AppSettings.silent = silent;
+        LastIds.timeRegister = 0;
+        m_prompts.OnDialog([](QDialog& sheet) {
+            FillRequired(sheet, {});
+            PressOk(sheet);
+        });
+        m_prompts.AnswerMessage(AnswerOk);
+        SavedEntry saved;
+        EXPECT_FALSE(AddTimeEntry(saved));
+        told << LoadString(IDS_DATABASE_ERROR);
+        EXPECT_EQ(m_prompts.MessageTexts(), told);
+        EXPECT_EQ(Query("SELECT ID, Description FROM TimeRegister"), "1|old");
+        EXPECT_EQ(Query("SELECT COUNT(*) FROM RoleTime"), "0");
+        EXPECT_EQ(Query("SELECT COUNT(*) FROM Autonumber WHERE TableName = 'TimeRegister'"), "0");
+    }
 }
 
 TEST_F(NewEntry, AFailedLinkTakesTheEntryBackToo) {
@@ -232,6 +240,7 @@ TEST_F(NewEntry, AFailedLinkTakesTheEntryBackToo) {
         FillRequired(sheet, {});
         PressOk(sheet);
     });
+    m_prompts.AnswerMessage(AnswerOk);
     SavedEntry saved;
     EXPECT_FALSE(AddTimeEntry(saved));
     EXPECT_EQ(Query(kEntryCount), "0");

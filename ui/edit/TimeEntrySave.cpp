@@ -45,6 +45,12 @@ void ReportDatabaseError() {
         Say(IDS_DATABASE_ERROR, IDS_APP_CAPTION, MsgIcon::Stop);
 }
 
+// A change that could not be stored (a full disk, a lock, a read-only file) is always told, in
+// silent mode too: what the user typed would otherwise vanish without a word.
+void ReportLostChange() {
+    Say(IDS_DATABASE_ERROR, IDS_APP_CAPTION, MsgIcon::Stop);
+}
+
 // Turns a typed name into its identifier: found, or created after asking (or silently, as the
 // options say). An identifier already resolved, or an empty name, is kept as it is.
 bool ResolveName(CAdoRecordset& rs, const NameRule& rule, const QString& name, QString& id,
@@ -279,7 +285,7 @@ bool AddTimeEntry(SavedEntry& saved) {
             SaveOptional(rs, optional);
     }
     if (!stored || !transaction.Commit()) {
-        ReportDatabaseError();
+        ReportLostChange();
         return false;
     }
     saved = SavedFrom(id, required, optional);
@@ -319,7 +325,7 @@ EditOutcome EditTimeEntry(const QString& entryId, SavedEntry& saved) {
                          (!optionalReady || SaveOptional(rs, optional)) &&
                          (!rolesReady || SaveRoles(rs, required, entryId)) && transaction.Commit();
     if (!written) {
-        ReportDatabaseError();
+        ReportLostChange();
         return EditOutcome::PartlySaved;
     }
     if ((pagesChanged && !(requiredReady && optionalReady)) || (rolesChanged && !rolesReady))
