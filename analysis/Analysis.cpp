@@ -2,12 +2,15 @@
 
 #include "analysis/AdvancedAnalysis.h"
 #include "analysis/AnalysisKinds.h"
+#include "analysis/AnalysisQuery.h"
 #include "analysis/BasicAnalysis.h"
 
 AnalysisResult RunAnalysis(int kind, const CPeriod& period, const QDateTime& now) {
     if (kind < 0 || kind >= kAnalysisKindCount)
         return AnalysisResult();
-    if (kind >= kBasicKindCount)
-        return RunAdvancedAnalysis(kind, period, now);
-    return RunBasicAnalysis(kind, period, now);
+    BeginAnalysisRun();
+    AnalysisResult result = kind >= kBasicKindCount ? RunAdvancedAnalysis(kind, period, now)
+                                                    : RunBasicAnalysis(kind, period, now);
+    result.databaseError = DatabaseUnusableInRun();
+    return result;
 }

@@ -5,9 +5,28 @@
 #include "data/CAdoRecordset.h"
 #include "data/SqlHelpers.h"
 
+#include <sqlite3.h>
 #include <vector>
 
 namespace {
+
+bool g_unusable = false;
+
+// Errors of the store itself rather than of a statement: every later query would meet them too.
+bool IsStoreError(int code) {
+    switch (code & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR:
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_PROTOCOL:
+            return true;
+        default:
+            return false;
+    }
+}
 
 void SetField(AnalysisRecord& record, RecordField field, int value) {
     switch (field) {
@@ -55,8 +74,25 @@ void LoadRecords(const QString& sql, std::initializer_list<RecordField> columns,
     });
 }
 
+void BeginAnalysisRun() {
+    g_unusable = false;
+}
+
+bool DatabaseUnusableInRun() {
+    return g_unusable;
+}
+
+bool OpenInRun(CAdoRecordset& rs, const QString& sql) {
+    if (g_unusable)
+        return false;
+    if (rs.Open(sql))
+        return true;
+    g_unusable = IsStoreError(rs.LastError());
+    return false;
+}
+
 bool ForEachRow(CAdoRecordset& rs, const QString& sql, const std::function<void(CAdoRecordset&)>& visit) {
-    if (!rs.Open(sql))
+    if (!OpenInRun(rs, sql))
         return false;
     rs.MoveFirst();
     while (!rs.IsEOF()) {

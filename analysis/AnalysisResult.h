@@ -14,4 +14,6 @@ struct AnalysisResult {
     QString countLabel;
     QString durationLabel;
     bool cannotProcess = false;
+    // A query found the database unusable (locked, unreadable, damaged): the view says so once.
+    bool databaseError = false;
 };

@@ -117,7 +117,7 @@ void FillLevels(BasicRun& run, const QString& condition, bool importance) {
 
 int CountAnalysisDays(const CPeriod& period, const QDateTime& now) {
     CAdoRecordset rs(AppDatabase);
-    if (!rs.Open(QStringLiteral("SELECT OccurTime FROM TimeRegister ORDER BY OccurTime ASC")))
+    if (!OpenInRun(rs, QStringLiteral("SELECT OccurTime FROM TimeRegister ORDER BY OccurTime ASC")))
         return 0;
     rs.MoveFirst();
     if (rs.IsEOF())

@@ -95,6 +95,11 @@ TEST_F(ListFiles, ListOfALockedDatabaseShowsOneMessageAndRecovers) {
     CLockHolder holder(path, CLockHolder::Mode::Exclusive);
     ASSERT_TRUE(holder.IsLocked());
     ExpectOneDatabaseMessage(view, 0, "exclusive lock");
+    // An analysis meets the lock once, however many queries it has: one wait, one message.
+    for (const int kind : {3, 13}) {
+        view.m_analysisKind = kind;
+        ExpectOneDatabaseMessage(view, 5, "exclusive lock, an analysis");
+    }
     EXPECT_TRUE(holder.StillHolds());
     holder.Release();
     {

@@ -585,7 +585,9 @@ void CMainView::FillAnalysis() {
     m_model->SetRowCount(int(m_analysisRows.size()));
     m_countLabel->setText(result.countLabel);
     m_durationLabel->setText(result.durationLabel);
-    if (result.cannotProcess)
+    if (result.databaseError)
+        Prompts::MessageBox(this, LoadString(IDS_DATABASE_ERROR), LoadString(IDS_WARNING), MsgIcon::Stop);
+    else if (result.cannotProcess)
         Prompts::MessageBox(this, LoadString(IDS_CANNOT_PROCESS), LoadString(IDS_WARNING),
                             MsgIcon::Exclamation);
 }
