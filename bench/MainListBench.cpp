@@ -16,18 +16,22 @@
 #include <malloc.h>
 #include <sqlite3.h>
 
-// The Time Register over "All" of a 100,000-entry database: the view's rebuild against a bare
+// The Time Register over "All" of a 100,000-entry database (or KAIROVA_BENCH_ENTRIES): the view's rebuild against a bare
 // sqlite3 walk of the same statement, the memory the listed rows take, and the cost of
 // scrolling through them.
 
 namespace {
 
-constexpr int kEntries = 100000;
+// 100,000 entries; KAIROVA_BENCH_ENTRIES asks for another size (1000000 for the large check).
+int Entries() {
+    const int entries = qEnvironmentVariableIntValue("KAIROVA_BENCH_ENTRIES");
+    return entries > 0 ? entries : 100000;
+}
 const char kQuery[] =
     "SELECT ID,OccurTime,Description,Duration,Status FROM TimeRegister ORDER BY OccurTime,Importance,ID";
 
 bool UseDatabase(benchmark::State& state) {
-    static const QString path = BenchData::CachedDatabase(kEntries);
+    static const QString path = BenchData::CachedDatabase(Entries());
     if (path.isEmpty()) {
         state.SkipWithError("cannot make the benchmark database");
         return false;
@@ -102,7 +106,7 @@ void BM_RefreshListAll(benchmark::State& state) {
     state.counters["rows"] = rows;
     state.counters["heap_bytes_per_row"] = rows > 0 ? double(after - before) / rows : 0;
     state.counters["resident_bytes_per_row"] = rows > 0 ? double(residentAfter - residentBefore) / rows : 0;
-    if (view.CountLabel()->text() != CountLabelText(kEntries))
+    if (view.CountLabel()->text() != CountLabelText(Entries()))
         state.SkipWithError("the list does not hold every entry");
 }
 BENCHMARK(BM_RefreshListAll)->Unit(benchmark::kMillisecond);
