@@ -99,6 +99,7 @@ bool CAdoRecordset::Open(const QString& sql, const QStringList& params) {
     }
     m_datePicture = ShortDatePicture();
     m_lastStoredDate.clear();
+    m_dateTexts.clear();
     QString translated;
     if (!TranslateDateLiterals(sql, m_datePicture, translated)) {
         m_lastError = SQLITE_ERROR;
@@ -216,13 +217,18 @@ QString CAdoRecordset::DateColumnText(const char* stored, int bytes) {
         return m_lastDateText;
     const QDate date = StoredDate(stored, bytes);
     m_lastStoredDate = QByteArray(stored, bytes);
-    if (date.isValid()) {
+    if (!date.isValid()) {
+        m_lastDateText = QString::fromUtf8(stored, bytes);
+        return m_lastDateText;
+    }
+    // Long lists hold a few thousand distinct days: each is written once per statement.
+    QString& text = m_dateTexts[date.toJulianDay()];
+    if (text.isNull()) {
         DateText formatter;
         formatter.SetDate(date);
-        m_lastDateText = formatter.Format(m_datePicture);
-    } else {
-        m_lastDateText = QString::fromUtf8(stored, bytes);
+        text = formatter.Format(m_datePicture);
     }
+    m_lastDateText = text;
     return m_lastDateText;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -51,5 +52,6 @@ private:
     std::vector<bool> m_isDate;
     QString m_datePicture;
     QByteArray m_lastStoredDate;
+    QHash<qint64, QString> m_dateTexts;  // by Julian day, for the current statement
     QString m_lastDateText;
 };
