@@ -21,16 +21,16 @@ CChartWnd::CChartWnd(QWidget* parent) : CDialog(parent) {
 
     m_menuBar = new QMenuBar(this);
     m_menuBar->setObjectName(QStringLiteral("chartMenuBar"));
-    m_propertiesMenu = m_menuBar->addMenu(tr("Properties"));
+    m_propertiesMenu = m_menuBar->addMenu(tr("&Properties"));
     m_propertiesMenu->setObjectName(QStringLiteral("propertiesMenu"));
-    m_pieAction = m_propertiesMenu->addAction(tr("Pie"), this, &CChartWnd::OnPie);
+    m_pieAction = m_propertiesMenu->addAction(tr("&Pie"), this, &CChartWnd::OnPie);
     m_pieAction->setCheckable(true);
-    m_barAction = m_propertiesMenu->addAction(tr("Bar"), this, &CChartWnd::OnBar);
+    m_barAction = m_propertiesMenu->addAction(tr("&Bar"), this, &CChartWnd::OnBar);
     m_barAction->setCheckable(true);
     // A line chart was planned but never drawn: the item has nothing behind it.
-    m_propertiesMenu->addAction(tr("Line"))->setEnabled(false);
+    m_propertiesMenu->addAction(tr("L&ine"))->setEnabled(false);
     m_propertiesMenu->addSeparator();
-    m_propertiesMenu->addAction(tr("Legends"), this, &CChartWnd::OnLegends);
+    m_propertiesMenu->addAction(tr("&Legends"), this, &CChartWnd::OnLegends);
 
     m_canvas = new QWidget(this);
     m_canvas->setObjectName(QStringLiteral("chartCanvas"));

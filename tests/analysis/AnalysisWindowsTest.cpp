@@ -13,9 +13,10 @@
 
 namespace {
 
+// The menu item whose text, mnemonic aside, is `text`.
 QAction* Item(CChartWnd& window, const QString& text) {
     for (QAction* action : window.PropertiesMenu()->actions())
-        if (action->text() == text)
+        if (QString(action->text()).remove(u'&') == text)
             return action;
     ADD_FAILURE() << "no item " << text.toStdString();
     return nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QStringList>
 #include <QWidget>
 
 // Mouse input sent straight to a widget (offscreen windows need not be exposed for it).
@@ -33,4 +35,28 @@ inline void RightClick(QWidget* widget, const QPoint& pos) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
     QApplication::sendEvent(widget, &event);
     Release(widget, pos, Qt::RightButton);
+}
+
+// A tab stop's name: its object name or that of the nearest named widget around it (a date
+// picker's inner edit is the picker), else a button's text without its mnemonic, else its class.
+inline QString TabStopName(const QWidget* widget, const QWidget* window) {
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget); button && widget->objectName().isEmpty())
+        return QString(button->text()).remove(u'&');
+    for (const QWidget* w = widget; w && w != window; w = w->parentWidget()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            return w->objectName();
+    }
+    return QString::fromLatin1(widget->metaObject()->className());
+}
+
+// The widgets Tab visits in `window`, in order, as Qt picks them from the focus chain: those that
+// take focus by Tab, are enabled and shown (or would be when the window is), and pass no focus on.
+inline QStringList TabStops(QWidget& window) {
+    QStringList stops;
+    for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(&window) &&
+            !w->focusProxy() && w->window() == &window)
+            stops << TabStopName(w, &window);
+    }
+    return stops;
 }

@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QMenu>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,26 @@ TEST_F(RecordList, LongPressOpensTheMenuWithoutATap) {
     Click(m_list->viewport(), RowPoint(2));
     Click(m_list->viewport(), BelowLastRow());
     EXPECT_EQ(m_taps, QList<int>({2, -1}));
+}
+
+TEST_F(RecordList, MenuKeyAndShiftF10OfferDeleteForTheCurrentRow) {
+    struct Case {
+        int current;
+        bool shiftF10;
+    };
+    for (const Case& c : {Case{1, false}, Case{2, true}, Case{-1, true}}) {
+        m_list->setCurrentIndex(c.current >= 0 ? m_model.index(c.current) : QModelIndex());
+        CScriptedPrompts prompts;
+        prompts.ChooseMenuItem("Delete");
+        m_received.clear();
+        if (c.shiftF10) {
+            QTest::keyClick(m_list, Qt::Key_F10, Qt::ShiftModifier);
+        } else {
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), m_list->mapToGlobal(QPoint()));
+            QApplication::sendEvent(m_list, &menuKey);
+        }
+        EXPECT_EQ(m_received, (QList<std::pair<int, int>>{{ID_RECORD_DELETE, c.current}})) << c.current;
+    }
 }
 
 TEST_F(RecordList, StripsColourTheOddRows) {

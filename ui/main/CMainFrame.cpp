@@ -1,18 +1,33 @@
 #include "ui/main/CMainFrame.h"
 
 #include "platform/Prompts.h"
+#include "platform/ResourceIcon.h"
 #include "ui/main/CMainView.h"
 #include "ui/main/CModeBar.h"
 #include "ui/main/Commands.h"
-#include "platform/ResourceIcon.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+
+// The key a command is known by, then whatever else the desktop binds to it.
+QList<QKeySequence> Keys(const QKeySequence& key, QKeySequence::StandardKey standard) {
+    QList<QKeySequence> keys{key};
+    for (const QKeySequence& other : QKeySequence::keyBindings(standard)) {
+        if (!keys.contains(other))
+            keys << other;
+    }
+    return keys;
+}
+
+}  // namespace
 
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("mainFrame"));
@@ -67,16 +82,23 @@ void CMainFrame::BuildActions() {
     AddCommand(ID_APP_ABOUT, QStringLiteral("about"), tr("&About Kairova..."), tr("About Kairova"));
     AddCommand(ID_TOOLS_HELP, QStringLiteral("help"), tr("&Help"), tr("Help"), QStringLiteral("help"));
     AddCommand(ID_TOOLS_OPTIONS, QStringLiteral("options"), tr("&Options"), tr("Options"));
-    Action(ID_FILE_NEW)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    Action(ID_REPORT_SEARCH)->setShortcut(QKeySequence::Find);
-    Action(ID_TOOLS_HELP)->setShortcut(QKeySequence::HelpContents);
+    Action(ID_FILE_NEW)->setShortcuts(Keys(Qt::CTRL | Qt::Key_N, QKeySequence::New));
+    Action(ID_REPORT_SEARCH)->setShortcuts(Keys(Qt::CTRL | Qt::Key_F, QKeySequence::Find));
+    Action(ID_TOOLS_HELP)->setShortcuts(Keys(Qt::Key_F1, QKeySequence::HelpContents));
 
     // A desktop window closes with Ctrl+Q like its neighbours.
-    auto* quit = new QAction(this);
-    quit->setObjectName(QStringLiteral("quitAction"));
-    quit->setShortcut(QKeySequence::Quit);
-    connect(quit, &QAction::triggered, this, &QWidget::close);
-    addAction(quit);
+    AddKey(QStringLiteral("quit"), Keys(Qt::CTRL | Qt::Key_Q, QKeySequence::Quit), [this] { close(); });
+    // The mode bar's menus, by the first letters of the titles they show while open.
+    AddKey(QStringLiteral("modeMenu"), {Qt::ALT | Qt::Key_W}, [this] { m_modeBar->OpenMenu(0); });
+    AddKey(QStringLiteral("periodMenu"), {Qt::ALT | Qt::Key_F}, [this] { m_modeBar->OpenMenu(1); });
+}
+
+void CMainFrame::AddKey(const QString& name, const QList<QKeySequence>& keys, std::function<void()> run) {
+    auto* action = new QAction(this);
+    action->setObjectName(name + QStringLiteral("Key"));
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, std::move(run));
+    addAction(action);
 }
 
 void CMainFrame::BuildMenus() {

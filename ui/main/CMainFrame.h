@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QKeySequence>
 #include <QMainWindow>
 
 #include <functional>
@@ -35,6 +36,8 @@ private:
     bool OnFrameCommand(int command);
     void AddCommand(int command, const QString& name, const QString& text, const QString& tip,
                     const QString& icon = QString());
+    // A key of the window that no menu or button shows.
+    void AddKey(const QString& name, const QList<QKeySequence>& keys, std::function<void()> run);
     void BuildActions();
     void BuildMenus();
     void BuildToolBar();

@@ -3,9 +3,12 @@
 #include "platform/Prompts.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace {
 constexpr int kArrowWidth = 12;
@@ -18,6 +21,8 @@ CModeBar::CModeBar(QWidget* parent) : QWidget(parent), m_font(QStringLiteral("Ta
     m_font.setStyleHint(QFont::SansSerif);
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Reached with Tab only: a click pops a menu and leaves the focus in the list.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void CModeBar::SetItem(int index, const QString& title, QMenu* menu, const QIcon& icon) {
@@ -37,6 +42,19 @@ void CModeBar::SetItemValue(int index, const QString& value, const QIcon& icon) 
 void CModeBar::HideItem(int index) {
     m_items[index].menu = nullptr;
     update();
+}
+
+void CModeBar::OpenMenu(int index) {
+    if (!m_items[index].menu || m_items[index].state != Idle)
+        return;
+    SetState(index, MenuFromArrow, true);
+    PopMenu(index);
+}
+
+int CModeBar::KeyItem() const {
+    if (m_items[m_keyItem].menu)
+        return m_keyItem;
+    return m_items[1 - m_keyItem].menu ? 1 - m_keyItem : -1;
 }
 
 QString CModeBar::ShownText(int index) const {
@@ -96,6 +114,12 @@ void CModeBar::paintEvent(QPaintEvent*) {
             painter.drawRect(place.itemArea.adjusted(0, 0, -1, -1));
         }
     }
+    if (hasFocus() && KeyItem() >= 0) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = Place(KeyItem()).itemArea.adjusted(1, 1, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 void CModeBar::DrawArrow(QPainter& painter, int left, bool inverted) const {
@@ -123,8 +147,7 @@ void CModeBar::mousePressEvent(QMouseEvent* event) {
         const Placement place = Place(i);
         if (place.arrowArea.contains(point)) {
             if (m_items[i].state == Idle) {
-                SetState(i, MenuFromArrow, true);
-                PopMenu(i);
+                OpenMenu(i);
             } else {
                 SetState(i, Idle);
             }
@@ -151,6 +174,38 @@ void CModeBar::mouseReleaseEvent(QMouseEvent* event) {
             SetState(i, Idle);
         }
     }
+}
+
+void CModeBar::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            if (m_items[event->key() == Qt::Key_Left ? 0 : 1].menu) {
+                m_keyItem = event->key() == Qt::Key_Left ? 0 : 1;
+                update();
+            }
+            return;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Down:
+        case Qt::Key_F4:
+            if (KeyItem() >= 0)
+                OpenMenu(KeyItem());
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+void CModeBar::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CModeBar::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void CModeBar::PopMenu(int index) {

@@ -13,6 +13,8 @@ class QMenu;
 // item shows an icon, its text and a drop-down arrow; a press on the arrow pops the item's menu at
 // once, a press on the text pops it when released inside the item. While the menu is open the
 // item shows its title instead of its value. The chosen command goes out through CommandChosen.
+// From the keyboard the bar is a tab stop: Left and Right pick an item, Space, Enter, Down or F4
+// pop its menu as a press on its arrow does.
 class CModeBar : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +29,8 @@ public:
     // The icon is replaced only when one is given.
     void SetItemValue(int index, const QString& value, const QIcon& icon = QIcon());
     void HideItem(int index);
+    // Pops the item's menu as a press on its arrow does; nothing for a hidden item.
+    void OpenMenu(int index);
 
     bool IsItemShown(int index) const { return m_items[index].menu != nullptr; }
     int ItemState(int index) const { return m_items[index].state; }
@@ -35,6 +39,9 @@ public:
     QRect ItemArea(int index) const { return Place(index).itemArea; }
     QRect ArrowArea(int index) const { return Place(index).arrowArea; }
     const QFont& Font() const { return m_font; }
+    // The item the keyboard acts on: the one last picked while it is shown, else the other; -1 when
+    // neither is shown.
+    int KeyItem() const;
 
     QSize sizeHint() const override;
 
@@ -45,6 +52,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     struct Item {
@@ -70,4 +80,5 @@ private:
 
     QFont m_font;
     std::array<Item, 2> m_items;
+    int m_keyItem = 0;
 };

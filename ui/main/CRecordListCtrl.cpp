@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QStyleHints>
 
@@ -17,6 +18,8 @@ CRecordListCtrl::CRecordListCtrl(QWidget* parent) : QTableView(parent) {
     setShowGrid(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    // Tab leaves the list: the row is the unit here, stepping through its cells means nothing.
+    setTabKeyNavigation(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     horizontalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(0);
@@ -100,12 +103,25 @@ void CRecordListCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
 void CRecordListCtrl::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
     if (event->reason() != QContextMenuEvent::Mouse) {
-        // The menu key acts on the current row, as a press on it would.
-        m_heldRow = currentIndex().row();
-        ShowDeleteMenu(m_heldRow >= 0 ? visualRect(currentIndex()).center() : QPoint(0, 0));
+        ShowKeyboardMenu();
         return;
     }
     ShowDeleteMenu(event->pos());
+}
+
+void CRecordListCtrl::keyPressEvent(QKeyEvent* event) {
+    // Shift+F10 stands in for the menu key that many keyboards lack.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        ShowKeyboardMenu();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void CRecordListCtrl::ShowKeyboardMenu() {
+    // From the keyboard the menu acts on the current row, as a press on it would.
+    m_heldRow = currentIndex().row();
+    ShowDeleteMenu(m_heldRow >= 0 ? visualRect(currentIndex()).center() : QPoint(0, 0));
 }
 
 void CRecordListCtrl::changeEvent(QEvent* event) {
@@ -119,7 +135,7 @@ void CRecordListCtrl::ShowDeleteMenu(const QPoint& viewportPos) {
     m_holdShown = true;
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("recordMenu"));
-    QAction* deleteAction = menu.addAction(tr("Delete"));
+    QAction* deleteAction = menu.addAction(tr("&Delete"));
     if (Prompts::PopupMenu(menu, viewport()->mapToGlobal(viewportPos)) == deleteAction)
         emit CommandChosen(ID_RECORD_DELETE, m_heldRow);
 }

@@ -11,8 +11,8 @@ constexpr int kRowStatusRole = Qt::UserRole + 1;
 
 // The record list: one row per record, full-row single selection, no header, rows as high as the
 // font. Texts are coloured by the row's status, odd rows can have a light strip, and a right
-// click or a long press offers "Delete", which goes to the owner as ID_RECORD_DELETE together
-// with the row the press went down on.
+// click, a long press, the menu key or Shift+F10 offers "Delete", which goes to the owner as ID_RECORD_DELETE
+// together with the row the press went down on.
 class CRecordListCtrl : public QTableView {
     Q_OBJECT
 public:
@@ -44,10 +44,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void ShowDeleteMenu(const QPoint& viewportPos);
+    void ShowKeyboardMenu();
     void MeasureRows();
 
     bool m_strips = true;

@@ -1,0 +1,152 @@
+#include "analysis/CAnalysisDlg.h"
+#include "analysis/CChartWnd.h"
+#include "app/CAboutDlg.h"
+#include "app/COptionsDlg.h"
+#include "tests/support/CScriptedPrompts.h"
+#include "tests/support/WidgetEvents.h"
+#include "tests/ui/MainViewFixture.h"
+#include "ui/main/CMainFrame.h"
+#include "ui/main/CModeBar.h"
+#include "ui/main/CRecordListCtrl.h"
+#include "ui/main/CTimeRangeDlg.h"
+
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Keyboard = MainViewFixture;
+
+// The frame shown and active, so that its keys reach it as they would on a desktop.
+void ShowActive(CMainFrame& frame) {
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QApplication::processEvents();
+}
+
+void Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    ASSERT_NE(widget, nullptr);
+    QTest::keyClick(widget, key, modifiers);
+}
+
+}  // namespace
+
+TEST_F(Keyboard, EveryWindowTabsTopToBottom) {
+    struct Case {
+        const char* window;
+        std::function<std::unique_ptr<QWidget>()> make;
+        QStringList stops;
+    };
+    const Case cases[] = {
+        {"options",
+         [] { return std::make_unique<COptionsDlg>(); },
+         {"alterColor", "colorStrips", "silent", "autoAddNew", "maxGraphItems", "defaultImportance",
+          "defaultUrgency", "OK", "Cancel"}},
+        {"time range",
+         [] { return std::make_unique<CTimeRangeDlg>(); },
+         {"fromCheck", "toCheck", "fromDate", "toDate", "okButton", "cancelButton"}},
+        {"analysis",
+         [] { return std::make_unique<CAnalysisDlg>(); },
+         {"basicRadio", "basicList", "advancedRadio", "advancedList", "analyzeButton", "cancelButton"}},
+        {"about", [] { return std::make_unique<CAboutDlg>(); }, {"visitWebsite", "emailUs", "OK"}},
+        {"chart", [] { return std::make_unique<CChartWnd>(); }, {}},
+        {"main window", [] { return std::make_unique<CMainFrame>(); }, {"modeBar", "recordList"}},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<QWidget> window = c.make();
+        EXPECT_EQ(TabStops(*window), c.stops) << c.window;
+    }
+}
+
+TEST_F(Keyboard, FrameKeysOpenHelpTheModeBarMenusAndQuit) {
+    CMainFrame frame;
+    ShowActive(frame);
+    CModeBar& bar = *frame.ModeBar();
+    CScriptedPrompts prompts;
+
+    Key(&frame, Qt::Key_F1);
+    ASSERT_EQ(prompts.Prompts().size(), 1);
+    EXPECT_EQ(prompts.Prompts().last().kind, CScriptedPrompts::Kind::Url);
+    EXPECT_TRUE(prompts.Prompts().last().text.endsWith("Kairova.htm#Main_Contents"));
+
+    QString shownWhileOpen;
+    prompts.OnMenu([&](QMenu& menu) {
+        shownWhileOpen = bar.ShownText(0);
+        return CScriptedPrompts::FindAction(menu, "Roles");
+    });
+    Key(&frame, Qt::Key_W, Qt::AltModifier);
+    EXPECT_EQ(shownWhileOpen, "Working mode");
+    EXPECT_EQ(CurrentMode, 2);
+    EXPECT_EQ(bar.ShownText(0), "Roles");
+
+    Key(&frame, Qt::Key_F, Qt::AltModifier);  // the filter is hidden in Roles: nothing pops
+    EXPECT_EQ(prompts.Prompts().size(), 2);
+
+    prompts.ChooseMenuItem("Time Register");
+    Key(&frame, Qt::Key_W, Qt::AltModifier);
+    prompts.ChooseMenuItem("All");
+    Key(&frame, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(bar.ShownText(1), "All");
+    EXPECT_EQ(bar.ItemState(1), CModeBar::Idle);
+
+    Key(&frame, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(frame.isVisible());
+}
+
+TEST_F(Keyboard, MenuBarMnemonicsReachTheCommands) {
+    CMainFrame frame;
+    ShowActive(frame);
+    CScriptedPrompts prompts;
+    const std::pair<Qt::Key, Qt::Key> paths[] = {{Qt::Key_T, Qt::Key_O}, {Qt::Key_R, Qt::Key_A}};
+    for (const auto& [menu, item] : paths) {
+        prompts.OnDialog([](QDialog& dialog) { dialog.reject(); });
+        ShowActive(frame);  // back from the last dialog
+        Key(&frame, menu, Qt::AltModifier);
+        Key(QApplication::activePopupWidget(), item);
+    }
+    ASSERT_EQ(prompts.Prompts().size(), 2);
+    EXPECT_EQ(prompts.Prompts()[0].text, "COptionsDlg");
+    EXPECT_EQ(prompts.Prompts()[1].text, "CAnalysisDlg");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    frame.close();
+}
+
+TEST_F(Keyboard, TabReachesTheModeBarWhoseKeysPopItsMenus) {
+    CMainFrame frame;
+    ShowActive(frame);
+    CModeBar& bar = *frame.ModeBar();
+    frame.View()->List()->setFocus();
+    Key(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &bar);
+
+    CScriptedPrompts prompts;
+    int stateWhileOpen = -1;
+    prompts.OnMenu([&](QMenu& menu) {
+        stateWhileOpen = bar.ItemState(1);
+        return CScriptedPrompts::FindAction(menu, "Current month");
+    });
+    Key(&bar, Qt::Key_Right);
+    Key(&bar, Qt::Key_Space);
+    EXPECT_EQ(stateWhileOpen, CModeBar::MenuFromArrow);
+    EXPECT_EQ(bar.ShownText(1), "Current month");
+
+    prompts.ChooseMenuItem("People");
+    Key(&bar, Qt::Key_Left);
+    Key(&bar, Qt::Key_Return);
+    EXPECT_EQ(CurrentMode, 3);
+    // The filter item went away with the People mode; the keys stay on the mode item.
+    prompts.ChooseMenuItem("Roles");
+    Key(&bar, Qt::Key_Right);
+    Key(&bar, Qt::Key_Down);
+    EXPECT_EQ(CurrentMode, 2);
+
+    Key(&bar, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), frame.View()->List());
+    frame.close();
+}
