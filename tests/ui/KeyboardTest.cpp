@@ -2,17 +2,28 @@
 #include "analysis/CChartWnd.h"
 #include "app/CAboutDlg.h"
 #include "app/COptionsDlg.h"
+#include "platform/Prompts.h"
 #include "tests/support/CScriptedPrompts.h"
 #include "tests/support/WidgetEvents.h"
 #include "tests/ui/MainViewFixture.h"
+#include "ui/edit/CAddRoleDlg.h"
+#include "ui/edit/CCategoryDlg.h"
+#include "ui/edit/CPeopleDlg.h"
+#include "ui/edit/CPropertySheetEx.h"
+#include "ui/edit/CTimeRegister1.h"
+#include "ui/edit/CTimeRegister2.h"
 #include "ui/main/CMainFrame.h"
 #include "ui/main/CModeBar.h"
 #include "ui/main/CRecordListCtrl.h"
+#include "ui/main/CSearchDlg.h"
 #include "ui/main/CTimeRangeDlg.h"
+#include "ui/main/Commands.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <functional>
@@ -33,6 +44,16 @@ void ShowActive(CMainFrame& frame) {
 void Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     ASSERT_NE(widget, nullptr);
     QTest::keyClick(widget, key, modifiers);
+}
+
+// The classes of the dialogs run so far.
+QStringList Dialogs(const CScriptedPrompts& prompts) {
+    QStringList dialogs;
+    for (const CScriptedPrompts::Shown& shown : prompts.Prompts()) {
+        if (shown.kind == CScriptedPrompts::Kind::Dialog)
+            dialogs << shown.text;
+    }
+    return dialogs;
 }
 
 }  // namespace
@@ -57,11 +78,57 @@ TEST_F(Keyboard, EveryWindowTabsTopToBottom) {
         {"about", [] { return std::make_unique<CAboutDlg>(); }, {"visitWebsite", "emailUs", "OK"}},
         {"chart", [] { return std::make_unique<CChartWnd>(); }, {}},
         {"main window", [] { return std::make_unique<CMainFrame>(); }, {"modeBar", "recordList"}},
+        {"search",
+         [] { return std::make_unique<CSearchDlg>(); },
+         {"findText", "inDescription", "inNote", "search", "Cancel"}},
+        {"required page",
+         [] { return std::make_unique<CTimeRegister1>(); },
+         {"role", "importance", "urgency", "description", "keyPerson", "hours", "minutes", "date"}},
+        {"optional page",
+         [] { return std::make_unique<CTimeRegister2>(); },
+         {"note", "category", "subcategory", "status"}},
+        {"add role",
+         [] { return std::make_unique<CAddRoleDlg>(); },
+         {"role", "add", "roles", "OK", "Cancel"}},
+        {"category",
+         [] { return std::make_unique<CCategoryDlg>(); },
+         {"name", "priority", "parent", "note", "OK", "Cancel"}},
+        {"people",
+         [] { return std::make_unique<CPeopleDlg>(); },
+         {"name", "priority", "note", "OK", "Cancel"}},
     };
+    CScriptedPrompts prompts;  // nothing may ask anything here
     for (const Case& c : cases) {
         const std::unique_ptr<QWidget> window = c.make();
         EXPECT_EQ(TabStops(*window), c.stops) << c.window;
     }
+}
+
+TEST_F(Keyboard, SheetTabsThroughThePageOnShowThenItsButtonsAndAltSOpensTheRoles) {
+    CTimeRegister1 required;
+    CTimeRegister2 optional;
+    CPropertySheetEx sheet("Time Register");
+    sheet.AddPage(&required);
+    sheet.AddPage(&optional);
+    CScriptedPrompts prompts;
+    QList<QStringList> stops;
+    prompts.OnDialog([&](QDialog&) {
+        stops << TabStops(sheet);
+        sheet.Tabs()->setCurrentIndex(1);
+        stops << TabStops(sheet);
+        // The Split button takes no focus; its key opens the roles.
+        sheet.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&sheet));
+        Key(&sheet, Qt::Key_S, Qt::AltModifier);
+        sheet.reject();
+    });
+    prompts.OnDialog([](QDialog& roles) { roles.reject(); });
+    Prompts::RunModal(sheet);
+    EXPECT_EQ(Dialogs(prompts), QStringList({"CPropertySheetEx", "CAddRoleDlg"}));
+    EXPECT_EQ(stops,
+              QList<QStringList>({{"pages", "role", "importance", "urgency", "description", "keyPerson",
+                                   "hours", "minutes", "date", "OK", "Cancel"},
+                                  {"pages", "note", "category", "subcategory", "status", "OK", "Cancel"}}));
 }
 
 TEST_F(Keyboard, FrameKeysOpenHelpTheModeBarMenusAndQuit) {
@@ -148,5 +215,46 @@ TEST_F(Keyboard, TabReachesTheModeBarWhoseKeysPopItsMenus) {
 
     Key(&bar, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), frame.View()->List());
+    frame.close();
+}
+
+TEST_F(Keyboard, ListKeysAndFrameKeysRunTheRecordCommands) {
+    AddEntry({.id = 2, .date = "2004-01-12", .description = "Write"});
+    CMainFrame frame;
+    ShowActive(frame);
+    CRecordListCtrl* list = frame.View()->List();
+    list->setFocus();
+    Key(list, Qt::Key_Down);
+    ASSERT_EQ(list->currentIndex().row(), 0);
+
+    CScriptedPrompts prompts;
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                              {Qt::Key_Enter, Qt::KeypadModifier},
+                                                              {Qt::Key_F2, Qt::NoModifier},
+                                                              {Qt::Key_N, Qt::ControlModifier},
+                                                              {Qt::Key_F, Qt::ControlModifier}};
+    for (const auto& [key, modifiers] : keys) {
+        prompts.OnDialog([](QDialog& dialog) { dialog.reject(); });
+        ShowActive(frame);
+        Key(QApplication::focusWidget(), key, modifiers);
+    }
+    EXPECT_EQ(Dialogs(prompts), QStringList({"CPropertySheetEx", "CPropertySheetEx", "CPropertySheetEx",
+                                             "CPropertySheetEx", "CSearchDlg"}));
+
+    // Delete always asks; No keeps the entry, Yes removes it.
+    frame.View()->SetWorkingMode(ID_MODE_TIME_REGISTER);
+    list->setFocus();
+    Key(list, Qt::Key_Down);
+    prompts.AnswerMessage(AnswerNo);
+    Key(list, Qt::Key_Delete);
+    EXPECT_EQ(m_env.Query("SELECT COUNT(*) FROM TimeRegister"), "1");
+    prompts.AnswerMessage(AnswerYes);
+    Key(list, Qt::Key_Delete);
+    EXPECT_EQ(m_env.Query("SELECT COUNT(*) FROM TimeRegister"), "0");
+    EXPECT_EQ(frame.View()->CountLabel()->text(), "Total: 0 Item");
+    EXPECT_EQ(prompts.MessageTexts(),
+              QStringList({"Delete this item! Are you sure?", "Delete this item! Are you sure?"}));
+    EXPECT_EQ(prompts.Prompts().last().caption, "Attention");
+    Key(list, Qt::Key_Delete);  // no row left: nothing is asked
     frame.close();
 }

@@ -99,23 +99,34 @@ TEST_F(RecordList, LongPressOpensTheMenuWithoutATap) {
     EXPECT_EQ(m_taps, QList<int>({2, -1}));
 }
 
-TEST_F(RecordList, MenuKeyAndShiftF10OfferDeleteForTheCurrentRow) {
+TEST_F(RecordList, KeysActOnTheCurrentRow) {
+    enum How { MenuKey, ShiftF10, DeleteKey };
     struct Case {
+        How how;
         int current;
-        bool shiftF10;
+        bool sent;
     };
-    for (const Case& c : {Case{1, false}, Case{2, true}, Case{-1, true}}) {
+    const Case cases[] = {{MenuKey, 1, true},
+                          {ShiftF10, 2, true},
+                          {ShiftF10, -1, true},
+                          {DeleteKey, 0, true},
+                          {DeleteKey, -1, false}};
+    for (const Case& c : cases) {
         m_list->setCurrentIndex(c.current >= 0 ? m_model.index(c.current) : QModelIndex());
         CScriptedPrompts prompts;
-        prompts.ChooseMenuItem("Delete");
+        if (c.how != DeleteKey)
+            prompts.ChooseMenuItem("Delete");  // the menu first; Delete needs none
         m_received.clear();
-        if (c.shiftF10) {
-            QTest::keyClick(m_list, Qt::Key_F10, Qt::ShiftModifier);
-        } else {
+        if (c.how == MenuKey) {
             QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), m_list->mapToGlobal(QPoint()));
             QApplication::sendEvent(m_list, &menuKey);
+        } else {
+            QTest::keyClick(m_list, c.how == ShiftF10 ? Qt::Key_F10 : Qt::Key_Delete,
+                            c.how == ShiftF10 ? Qt::ShiftModifier : Qt::NoModifier);
         }
-        EXPECT_EQ(m_received, (QList<std::pair<int, int>>{{ID_RECORD_DELETE, c.current}})) << c.current;
+        using Commands = QList<std::pair<int, int>>;
+        EXPECT_EQ(m_received, (c.sent ? Commands{{ID_RECORD_DELETE, c.current}} : Commands{}))
+            << "how " << c.how << " current " << c.current;
     }
 }
 

@@ -44,6 +44,8 @@ CAddRoleDlg::CAddRoleDlg(QWidget* parent)
     grid->addWidget(buttons, 2, 0, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
+    // Tab goes from the Role box to its Add button, then to the list.
+    setTabOrder(m_roleCombo, add);
     resize(240, 300);
 
     connect(add, &QPushButton::clicked, this, &CAddRoleDlg::OnAdd);

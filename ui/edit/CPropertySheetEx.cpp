@@ -10,6 +10,8 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QIcon>
+#include <QKeySequence>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -19,7 +21,10 @@ const QString kSplitPicture = QStringLiteral(":/kairova/icons/split.png");
 }
 
 CPropertySheetEx::CPropertySheetEx(const QString& caption, QWidget* parent)
-    : CDialog(parent), m_tabs(new QTabWidget(this)), m_commandBar(new QToolBar(this)) {
+    : CDialog(parent),
+      m_tabs(new QTabWidget(this)),
+      m_commandBar(new QToolBar(this)),
+      m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
     setObjectName(QStringLiteral("timeEntrySheet"));
     setWindowTitle(caption);
     m_tabs->setObjectName(QStringLiteral("pages"));
@@ -29,12 +34,13 @@ CPropertySheetEx::CPropertySheetEx(const QString& caption, QWidget* parent)
     // Without the picture the button shows its text.
     if (QFile::exists(kSplitPicture))
         split->setIcon(QIcon(kSplitPicture));
+    // Tool-bar buttons take no focus; the keyboard reaches the roles by this key.
+    split->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
     connect(split, &QAction::triggered, this, &CPropertySheetEx::OnAddRole);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->setObjectName(QStringLiteral("buttons"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CPropertySheetEx::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CPropertySheetEx::reject);
+    m_buttons->setObjectName(QStringLiteral("buttons"));
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &CPropertySheetEx::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &CPropertySheetEx::reject);
     connect(m_tabs, &QTabWidget::currentChanged, this, &CPropertySheetEx::OnTabChanged);
 
     auto* layout = new QVBoxLayout(this);
@@ -42,7 +48,7 @@ CPropertySheetEx::CPropertySheetEx(const QString& caption, QWidget* parent)
     layout->setSpacing(2);
     layout->addWidget(m_commandBar);
     layout->addWidget(m_tabs, 1);
-    layout->addWidget(buttons);
+    layout->addWidget(m_buttons);
     resize(240, 320);
 }
 
@@ -57,6 +63,18 @@ CPropertySheetEx::~CPropertySheetEx() {
 void CPropertySheetEx::AddPage(CPropertyPageEx* page) {
     m_pages.append(page);
     m_tabs->addTab(page, page->windowTitle());
+    // A page made before the sheet joins its focus chain after OK and Cancel; Tab goes from the
+    // tabs through the page's fields to the buttons.
+    QWidget* last = nullptr;
+    for (QWidget* w = page->nextInFocusChain(); page->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if (w->focusPolicy() != Qt::NoFocus)
+            last = w;
+    }
+    if (!last)
+        return;
+    QWidget* ok = m_buttons->button(QDialogButtonBox::Ok);
+    setTabOrder(last, ok);
+    setTabOrder(ok, m_buttons->button(QDialogButtonBox::Cancel));
 }
 
 CPropertyPageEx* CPropertySheetEx::CurrentPage() const {

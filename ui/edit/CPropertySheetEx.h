@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class CPropertyPageEx;
+class QDialogButtonBox;
 class QTabWidget;
 class QToolBar;
 
@@ -44,6 +45,7 @@ private:
 
     QTabWidget* m_tabs;
     QToolBar* m_commandBar;
+    QDialogButtonBox* m_buttons;
     QList<QPointer<CPropertyPageEx>> m_pages;
     int m_shownTab = 0;
     bool m_switchingBack = false;

@@ -31,10 +31,10 @@ QString NameOf(CAdoRecordset& rs, const QString& table, const QString& id) {
 
 CTimeRegister2::CTimeRegister2(QWidget* parent)
     : CPropertyPageEx(tr("Optional"), parent),
+      m_noteEdit(new QPlainTextEdit(this)),
       m_categoryCombo(new CAutoComboBox(this)),
       m_subcategoryCombo(new CAutoComboBox(this)),
-      m_statusList(new QComboBox(this)),
-      m_noteEdit(new QPlainTextEdit(this)) {
+      m_statusList(new QComboBox(this)) {
     setObjectName(QStringLiteral("optionalPage"));
     m_categoryCombo->setObjectName(QStringLiteral("category"));
     m_subcategoryCombo->setObjectName(QStringLiteral("subcategory"));
@@ -54,10 +54,6 @@ CTimeRegister2::CTimeRegister2(QWidget* parent)
     grid->addWidget(m_noteEdit, 4, 0, 1, 2);
     grid->setRowStretch(4, 1);
     grid->setColumnStretch(1, 1);
-    // The note comes first in the focus order.
-    setTabOrder(m_noteEdit, m_categoryCombo);
-    setTabOrder(m_categoryCombo, m_subcategoryCombo);
-    setTabOrder(m_subcategoryCombo, m_statusList);
 
     for (CAutoComboBox* box : {m_categoryCombo, m_subcategoryCombo}) {
         connect(box, &CAutoComboBox::TextEdited, this, &CTimeRegister2::SetChanged);

@@ -38,10 +38,11 @@ private:
     void RefillSubcategories(const QString& keptSubcategory);
     void SetChanged() { m_changed = 1; }
 
+    // Made in this order, which is the focus order: the note first.
+    QPlainTextEdit* m_noteEdit;
     CAutoComboBox* m_categoryCombo;
     CAutoComboBox* m_subcategoryCombo;
     QComboBox* m_statusList;
-    QPlainTextEdit* m_noteEdit;
     // The cleaned names the resolved identifiers stand for (see CTimeRegister1).
     QString m_categoryIdFor;
     QString m_subcategoryIdFor;

@@ -15,13 +15,13 @@
 #include "platform/CWaitCursor.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
+#include "platform/ResourceIcon.h"
 #include "resources/StringTable.h"
 #include "ui/main/CMainListModel.h"
 #include "ui/main/CModeBar.h"
 #include "ui/main/CRecordListCtrl.h"
 #include "ui/main/CTimeRangeDlg.h"
 #include "ui/main/Commands.h"
-#include "platform/ResourceIcon.h"
 
 #include <QActionGroup>
 #include <QEvent>
@@ -534,12 +534,6 @@ bool CMainView::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     const int row = m_list->currentIndex().row();
     switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Delete:
-            if (row >= 0) {
-                m_selectedRow = row;
-                DeleteRow();
-            }
-            return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_F2:

@@ -115,6 +115,13 @@ void CRecordListCtrl::keyPressEvent(QKeyEvent* event) {
         ShowKeyboardMenu();
         return;
     }
+    // Delete is the menu's command for the current row, without the menu.
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        m_heldRow = currentIndex().row();
+        if (m_heldRow >= 0)
+            emit CommandChosen(ID_RECORD_DELETE, m_heldRow);
+        return;
+    }
     QTableView::keyPressEvent(event);
 }
 
