@@ -1,8 +1,9 @@
 #include "app/CAboutDlg.h"
-#include "platform/ResourceIcon.h"
 
 #include "app/MakerInfo.h"
+#include "app/ProgramIcon.h"
 #include "platform/Prompts.h"
+#include "platform/ResourceIcon.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -13,9 +14,9 @@
 
 namespace {
 
-QLabel* Picture(QWidget* parent, const QString& path) {
+QLabel* Picture(QWidget* parent, const QPixmap& picture) {
     auto* label = new QLabel(parent);
-    label->setPixmap(ResourcePixmap(path));
+    label->setPixmap(picture);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
@@ -55,11 +56,12 @@ CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(parent) {
     connect(close, &QDialogButtonBox::accepted, this, &CAboutDlg::accept);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Picture(this, QStringLiteral(":/kairova/logo.png")));
+    layout->addWidget(Picture(this, ResourcePixmap(QStringLiteral(":/kairova/logo.png"))));
     layout->addWidget(Text(this, tr("Maximize efficiency of your time spending.")));
-    layout->addWidget(Picture(this, QStringLiteral(":/kairova/icons/kairova-32.png")));
+    // The program icon in its 32-pixel place, from the size that suits the screen's density.
+    layout->addWidget(Picture(this, ProgramIcon().pixmap(QSize(32, 32), devicePixelRatioF())));
     layout->addWidget(Text(this, tr("Version 1.00 Build 608")));
-    layout->addWidget(Picture(this, QStringLiteral(":/kairova/icons/contact.png")));
+    layout->addWidget(Picture(this, ResourcePixmap(QStringLiteral(":/kairova/icons/contact.png"))));
     layout->addWidget(Text(this, tr("Copyright \u00a9 Velmorand. Your time records stay on this computer, "
                                     "in one database file.")));
     layout->addWidget(Text(this, tr("Contact:")));

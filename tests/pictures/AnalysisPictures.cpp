@@ -35,6 +35,18 @@ void Analyze(CMainView& view, int kind) {
     view.OnAnalyze();
 }
 
+// The chart area where the canvas shows it, in the window's logical pixels.
+QStringList ChartGeometry(CChartWnd& chart) {
+    const ChartRect area = chart.Chart().Area();
+    const QRectF shown = chart.LogicalTransform().mapRect(
+        QRectF(area.left, area.top, area.right - area.left, area.bottom - area.top));
+    return {QStringLiteral("chart area %1,%2 %3x%4")
+                .arg(shown.x())
+                .arg(shown.y())
+                .arg(shown.width())
+                .arg(shown.height())};
+}
+
 }  // namespace
 
 TEST_F(AnalysisPictures, AnalysisMode) {
@@ -68,15 +80,15 @@ TEST_F(AnalysisPictures, ChartWindow) {
     CScriptedPrompts prompts;
     prompts.OnDialog([](QDialog& dialog) {
         auto& chart = static_cast<CChartWnd&>(dialog);
-        SavePicture(chart, "chart-pie");
+        SavePicture(chart, "chart-pie", ChartGeometry(chart));
         chart.OnBar();
-        SavePicture(chart, "chart-bar");
+        SavePicture(chart, "chart-bar", ChartGeometry(chart));
         chart.OnLegends();
-        SavePicture(chart, "chart-legends");
+        SavePicture(chart, "chart-legends", ChartGeometry(chart));
         chart.resize(480, 560);
         chart.OnPie();
         QApplication::processEvents();
-        SavePicture(chart, "chart-pie-large");
+        SavePicture(chart, "chart-pie-large", ChartGeometry(chart));
         chart.accept();
     });
     view.OnShowChart();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/pictures/PictureFile.h"
 #include "tests/support/TestEnv.h"
 
 #include <QDateTime>
@@ -21,7 +22,3 @@ protected:
 
     TestEnv m_env;
 };
-
-// Renders `widget` to <build>/pictures/<name>.png and returns the file's path; a failed save
-// fails the test.
-QString SavePicture(QWidget& widget, const QString& name);

@@ -4,9 +4,7 @@
 #include "tests/support/FixtureRecords.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLocale>
-#include <QPixmap>
 #include <QWidget>
 
 namespace {
@@ -84,13 +82,4 @@ void PictureTest::TearDown() {
     Clock::ResetNow();
     for (QWidget* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->isVisible()) << "left open: " << widget->objectName().toStdString();
-}
-
-QString SavePicture(QWidget& widget, const QString& name) {
-    const QByteArray build = qgetenv("KAIROVA_TEST_BINARY_DIR");
-    const QDir folder(build.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(build));
-    folder.mkpath(QStringLiteral("pictures"));
-    const QString path = folder.filePath(QStringLiteral("pictures/%1.png").arg(name));
-    EXPECT_TRUE(widget.grab().save(path)) << "cannot write " << path.toStdString();
-    return path;
 }
