@@ -3,15 +3,16 @@
 #include "app/AppSettings.h"
 #include "app/AppState.h"
 #include "app/CAboutDlg.h"
+#include "app/CRegistryKey.h"
 #include "app/CSplashWnd.h"
 #include "app/CStartupProbe.h"
-#include "app/CRegistryKey.h"
 #include "app/ProgramIcon.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/Identifiers.h"
 #include "data/Schema.h"
 #include "platform/Prompts.h"
+#include "resources/StringTable.h"
 #include "ui/main/CMainFrame.h"
 #include "ui/main/CMainView.h"
 #include "ui/main/CRecordListCtrl.h"
@@ -40,7 +41,7 @@ QString TopFolder() {
 }
 
 void StartupMessage(const QString& text) {
-    Prompts::MessageBox(nullptr, text, QCoreApplication::applicationName(), MsgIcon::Stop);
+    Prompts::MessageBox(nullptr, text, AppTitle(), MsgIcon::Stop);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "platform/CDialog.h"
 
 #include "platform/Prompts.h"
+#include "resources/StringTable.h"
 
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -64,8 +64,8 @@ bool CDialog::ExchangeUInt(bool save, QLineEdit* edit, unsigned& value, unsigned
         value = static_cast<unsigned>(number);
         return true;
     }
-    Prompts::MessageBox(this, tr("Please enter an integer between %1 and %2.").arg(lo).arg(hi),
-                        QCoreApplication::applicationName(), MsgIcon::Exclamation);
+    Prompts::MessageBox(this, tr("Please enter an integer between %1 and %2.").arg(lo).arg(hi), AppTitle(),
+                        MsgIcon::Exclamation);
     edit->setFocus();
     edit->selectAll();
     return false;

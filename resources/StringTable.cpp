@@ -47,3 +47,7 @@ QString LoadString(StringId id) {
     }
     return QString();
 }
+
+QString AppTitle() {
+    return QCoreApplication::translate("Kairova", "Kairova");
+}

@@ -33,3 +33,6 @@ enum StringId {
 
 // The text of `id` in the user's language (English when no translation is loaded).
 QString LoadString(StringId id);
+
+// The program's name as its main window and its own messages show it, "Kairova".
+QString AppTitle();

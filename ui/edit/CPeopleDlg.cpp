@@ -10,7 +10,6 @@
 #include "resources/StringTable.h"
 #include "ui/edit/EditHelpers.h"
 
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -120,7 +119,6 @@ void CPeopleDlg::OnOK() {
                                .arg(table, m_itemId)
                                .arg(m_priority);
     if (failed || (exists && !RewriteRow(rs, table, m_itemId, insert, {m_name, m_note})))
-        Prompts::MessageBox(this, LoadString(IDS_UPDATE_FAILED), QCoreApplication::applicationName(),
-                            MsgIcon::Stop);
+        Prompts::MessageBox(this, LoadString(IDS_UPDATE_FAILED), AppTitle(), MsgIcon::Stop);
     QDialog::accept();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Prompts.h"
 #include "platform/ResourceIcon.h"
+#include "resources/StringTable.h"
 #include "ui/main/CMainView.h"
 #include "ui/main/CModeBar.h"
 #include "ui/main/Commands.h"
@@ -31,7 +32,7 @@ QList<QKeySequence> Keys(const QKeySequence& key, QKeySequence::StandardKey stan
 
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("mainFrame"));
-    setWindowTitle(QStringLiteral("Kairova"));
+    setWindowTitle(AppTitle());
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

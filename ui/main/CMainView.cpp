@@ -242,7 +242,9 @@ void CMainView::SetPeriod(int command) {
     RefreshList(CurrentMode);
 }
 
-int CMainView::ParseDurationText(const QString& text) { return DurationTextMinutes(text); }
+int CMainView::ParseDurationText(const QString& text) {
+    return DurationTextMinutes(text);
+}
 
 QString CMainView::DurationText(long long minutes) {
     return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60);
@@ -372,8 +374,9 @@ bool CMainView::FillNamedItems(const QString& table) {
 }
 
 void CMainView::SetListColumns(int set) {
-    const QString id = QStringLiteral("ID");
-    const QString name = QStringLiteral("Name");
+    // The headings are never shown; they name the columns, for a screen reader too.
+    const QString id = tr("ID");
+    const QString name = tr("Name");
     std::vector<ListColumn> columns;
     switch (set) {
         case 0:
@@ -383,32 +386,30 @@ void CMainView::SetListColumns(int set) {
         case 1: {
             const int sample =
                 QFontMetrics(m_list->font()).horizontalAdvance(ShortDateText(QDate(2003, 12, 30)));
-            columns = {{id, 0},
-                       {QStringLiteral("Date"), sample + 4},
-                       {QStringLiteral("Desc"), 186 - sample},
-                       {QStringLiteral("Amount"), 40, true}};
+            columns = {
+                {id, 0}, {tr("Date"), sample + 4}, {tr("Desc"), 186 - sample}, {tr("Amount"), 40, true}};
             m_mainColumn = 2;
             break;
         }
         case 2:
-            columns = {{id, 0}, {QStringLiteral("Type"), 0}, {name, 230}};
+            columns = {{id, 0}, {tr("Type"), 0}, {name, 230}};
             m_mainColumn = 2;
             break;
         case 3:
         case 4:
-            columns = {{id, 0}, {name, 180}, {QStringLiteral("Duration"), 50, true}};
+            columns = {{id, 0}, {name, 180}, {tr("Duration"), 50, true}};
             if (set == 4)
-                columns.push_back({QStringLiteral("Type"), 0});
+                columns.push_back({tr("Type"), 0});
             m_mainColumn = 1;
             break;
         default:
             columns = {{id, 0},
                        {name, 140},
-                       {QStringLiteral("Priority"), 20, true},
-                       {QStringLiteral("Important"), 35, true},
-                       {QStringLiteral("Urgent"), 35, true}};
+                       {tr("Priority"), 20, true},
+                       {tr("Important"), 35, true},
+                       {tr("Urgent"), 35, true}};
             if (set == 6)
-                columns.push_back({QStringLiteral("Type"), 0, true});
+                columns.push_back({tr("Type"), 0, true});
             m_mainColumn = 1;
             break;
     }

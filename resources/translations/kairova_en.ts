@@ -1,0 +1,807 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Kairova</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email us</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize efficiency of your time spending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version 1.00 Build 608</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright © Velmorand. Your time records stay on this computer, in one database file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAddRoleDlg</name>
+    <message>
+        <source>Add role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAnalysisDlg</name>
+    <message>
+        <source>Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyze your time-spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advance analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCategoryDlg</name>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subcategory of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the category this subcategory belongs to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CChartWnd</name>
+    <message>
+        <source>Graph options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&amp;ine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Legends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legends</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDialog</name>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Analyze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Kairova...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Kairova</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMainView</name>
+    <message>
+        <source>0 Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>COptionsDlg</name>
+    <message>
+        <source>Uses alter-colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use color trips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silent mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto add new record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kairova Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max graph items:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default importance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default urgency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPeopleDlg</name>
+    <message>
+        <source>People</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPropertySheetEx</name>
+    <message>
+        <source>Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRecordListCtrl</name>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSearchDlg</name>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find what:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTimeRangeDlg</name>
+    <message>
+        <source>Select range of time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Time Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTimeRegister1</name>
+    <message>
+        <source>Required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urgency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key person:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hour(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTimeRegister2</name>
+    <message>
+        <source>Optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subcategory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Kairova</name>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total time-spending by Role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total time spending for roles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total time-spending by Key Person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total time spending for people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total time-spending by Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total time spending for categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average time-spending by Role/day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average time spending for roles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average time-spending by Key Person/day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average time spending for people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average time-spending by Category/day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average time spending for categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total time-spending by important level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total time spending for important levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total time-spending by urgent level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total time spending for urgent levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average time-spending/day by importance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average time spending for important levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average time-spending/day by urgency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average time spending for urgent levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role&apos;s priority vs Important, Urgent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key person&apos;s priority vs Important, Urgent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category&apos;s priority vs Important, Urgent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistic of status on Role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistic of status on Key person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistic of status on Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total: %1 Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total: %1 Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total: %1 Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total: %1 Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Important level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urgent level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create the database %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kairova is already running with the database %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Kairova database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 was made by another version of Kairova.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 is damaged and cannot be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 is in use by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 is read-only: changes cannot be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in updating data. Please check your data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This category does not exist. Create?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error when accessing database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qelbra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fail to create category.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This role does not exist. Create?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fail to create role.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This person does not exist. Create?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fail to create person.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration should not be longer than 24 hours and shorter than 1 minute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This subcategory does not exist. Create?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fail to create subcategory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this item! Are you sure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot process this action.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kairova</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In 3 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In range...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

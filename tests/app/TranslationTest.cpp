@@ -1,0 +1,396 @@
+#include "analysis/CAnalysisDlg.h"
+#include "analysis/CChartWnd.h"
+#include "app/AppState.h"
+#include "app/CAboutDlg.h"
+#include "app/COptionsDlg.h"
+#include "app/Translations.h"
+#include "platform/CDialog.h"
+#include "platform/Clock.h"
+#include "platform/Prompts.h"
+#include "resources/StringTable.h"
+#include "tests/support/CScriptedPrompts.h"
+#include "tests/support/FixtureRecords.h"
+#include "tests/support/TestEnv.h"
+#include "ui/edit/CAddRoleDlg.h"
+#include "ui/edit/CCategoryDlg.h"
+#include "ui/edit/CPeopleDlg.h"
+#include "ui/edit/CPropertySheetEx.h"
+#include "ui/edit/CTimeRegister1.h"
+#include "ui/edit/CTimeRegister2.h"
+#include "ui/main/CMainFrame.h"
+#include "ui/main/CMainListModel.h"
+#include "ui/main/CMainView.h"
+#include "ui/main/CModeBar.h"
+#include "ui/main/CRecordListCtrl.h"
+#include "ui/main/CSearchDlg.h"
+#include "ui/main/CTimeRangeDlg.h"
+#include "ui/main/Commands.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers every lookup with the English text in brackets and keeps what was looked up: a text a
+// window shows without brackets never went through the translation.
+class CBracketTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (!source || !*source)
+            return QString();
+        m_asked.insert({QString::fromUtf8(context), QString::fromUtf8(source)});
+        return u'[' + QString::fromUtf8(source) + u']';
+    }
+    bool isEmpty() const override { return false; }
+    const QSet<std::pair<QString, QString>>& Asked() const { return m_asked; }
+
+private:
+    mutable QSet<std::pair<QString, QString>> m_asked;
+};
+
+// A text without words (a number, a date, a duration) needs no translation.
+bool Translated(const QString& text) {
+    const QString plain = QString(text).remove(u'&').trimmed();
+    const bool words = std::any_of(plain.begin(), plain.end(), [](QChar c) { return c.isLetter(); });
+    return !words || (plain.startsWith(u'[') && plain.endsWith(u']'));
+}
+
+// The maker's addresses are the same in every language.
+const QStringList kAddresses = {"webSite", "mailAddress"};
+
+// Every text `window` shows, with where, that did not come through the translation. Names and
+// descriptions the user typed are data: list cells, typed boxes and editable name lists are left
+// out, and so is the calendar, whose month and day names are the locale's.
+QStringList Untranslated(QWidget& window) {
+    QStringList found;
+    auto check = [&found](const QObject& where, const char* what, const QString& text) {
+        if (!Translated(text))
+            found << QStringLiteral("%1 %2 %3: \"%4\"")
+                         .arg(where.metaObject()->className(), where.objectName(), what, text);
+    };
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets.prepend(&window);
+    for (QWidget* w : widgets) {
+        bool inCalendar = false;
+        for (QWidget* up = w; up && !inCalendar; up = up->parentWidget())
+            inCalendar = qobject_cast<QCalendarWidget*>(up) != nullptr;
+        if (inCalendar)
+            continue;
+        if (w->isWindow())
+            check(*w, "title", w->windowTitle());
+        check(*w, "tip", w->toolTip());
+        if (auto* label = qobject_cast<QLabel*>(w); label && !kAddresses.contains(label->objectName()))
+            check(*w, "text", label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            check(*w, "text", button->text());
+        if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i) check(*w, "tab", tabs->tabText(i));
+        }
+        if (auto* box = qobject_cast<QComboBox*>(w); box && !box->isEditable()) {
+            for (int i = 0; i < box->count(); ++i) check(*w, "item", box->itemText(i));
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            check(*w, "placeholder", edit->placeholderText());
+        if (auto* menu = qobject_cast<QMenu*>(w))
+            check(*w, "title", menu->title());
+        if (auto* dialog = qobject_cast<CDialog*>(w))
+            check(*w, "title band", dialog->TitleBand());
+        if (auto* table = qobject_cast<QTableView*>(w); table && table->model()) {
+            for (int column = 0; column < table->model()->columnCount(); ++column)
+                check(*w, "heading", table->model()->headerData(column, Qt::Horizontal).toString());
+        }
+        if (auto* bar = qobject_cast<CModeBar*>(w)) {
+            for (int item = 0; item < 2; ++item) {
+                if (bar->IsItemShown(item))
+                    check(*w, "item", bar->ShownText(item));
+            }
+        }
+        for (QAction* action : w->actions()) {
+            check(*action, "text", action->text());
+            check(*action, "tip", action->toolTip());
+        }
+    }
+    return found;
+}
+
+// What the prompts showed that did not come through the translation: captions, texts, menu items.
+QStringList Untranslated(const CScriptedPrompts& prompts) {
+    QStringList found;
+    for (const CScriptedPrompts::Shown& shown : prompts.Prompts()) {
+        if (shown.kind == CScriptedPrompts::Kind::Dialog || shown.kind == CScriptedPrompts::Kind::Url)
+            continue;
+        QStringList texts{shown.caption};
+        texts +=
+            shown.kind == CScriptedPrompts::Kind::Menu ? shown.text.split(u'|') : QStringList{shown.text};
+        for (const QString& text : texts) {
+            if (!Translated(text))
+                found << QStringLiteral("prompt: \"%1\"").arg(text);
+        }
+    }
+    return found;
+}
+
+// Shows `dialog` as the program runs it, lets `also` act on it (and script the prompts that
+// brings), and returns what the dialog and its prompts showed untranslated.
+using Also = std::function<QStringList(QDialog&, CScriptedPrompts&)>;
+QStringList UntranslatedWhenShown(QDialog& dialog, const Also& also = {}) {
+    CScriptedPrompts prompts;
+    QStringList found;
+    prompts.OnDialog([&](QDialog& shown) {
+        found = Untranslated(shown);
+        if (also)
+            found += also(shown, prompts);
+        shown.reject();
+    });
+    Prompts::RunModal(dialog);
+    return found + Untranslated(prompts);
+}
+
+// The texts of the program's sources as Qt's lupdate gathered them at build time.
+QSet<std::pair<QString, QString>> GatheredTexts(const QString& path) {
+    QSet<std::pair<QString, QString>> texts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            texts.insert({context, xml.readElementText()});
+    }
+    return texts;
+}
+
+// A fresh database with one of each record, US dates and the clock on Wednesday 14 January 2004;
+// every lookup of a text goes through the bracket translator.
+class Translation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        m_env.MakeDatabase();
+        ResetStartupState();
+        Clock::SetNow(QDateTime(QDate(2004, 1, 14), QTime(10, 30)));
+        AddNamedItem("Role", 2, "Author");
+        AddNamedItem("People", 2, "Ann");
+        AddNamedItem("Category", 2, "Work");
+        AddNamedItem("Subcategory", 2, "Design", 1, 2);
+        AddEntry({.id = 2,
+                  .date = "2004-01-12",
+                  .description = "Write",
+                  .people = 2,
+                  .category = 2,
+                  .subcategory = 2});
+        AddRoleLink(2, 2, 2);
+        QCoreApplication::installTranslator(&m_translator);
+    }
+
+    // Each text looked up in the program's own contexts is one a translator finds in the file
+    // the sources make: a text lupdate cannot see (a variable handed to tr(), a context that
+    // differs from the class) could never be translated.
+    void TearDown() override {
+        QCoreApplication::removeTranslator(&m_translator);
+        Clock::ResetNow();
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            EXPECT_FALSE(widget->isVisible()) << "left open: " << widget->objectName().toStdString();
+#ifdef KAIROVA_AUDIT_TS
+        const QSet<std::pair<QString, QString>> gathered = GatheredTexts(QStringLiteral(KAIROVA_AUDIT_TS));
+        ASSERT_FALSE(gathered.isEmpty()) << KAIROVA_AUDIT_TS;
+        for (const auto& [context, source] : m_translator.Asked()) {
+            // Qt's own texts come with Qt's translations.
+            if (!context.startsWith(u'Q')) {
+                EXPECT_TRUE(gathered.contains({context, source}))
+                    << context.toStdString() << ": " << source.toStdString();
+            }
+        }
+#endif
+    }
+
+    TestEnv m_env;
+    CBracketTranslator m_translator;
+};
+
+}  // namespace
+
+TEST_F(Translation, MainWindowInEveryModeWithItsMenusAndQuestions) {
+    CMainFrame frame;
+    frame.show();
+    QApplication::processEvents();
+    CMainView& view = *frame.View();
+    QStringList found;
+    for (int command = ID_MODE_TIME_REGISTER; command <= ID_MODE_SEARCH_RESULTS; ++command) {
+        view.SetWorkingMode(command);
+        found += Untranslated(frame);
+    }
+    // The importance levels name their rows themselves.
+    view.m_analysisKind = 6;
+    view.SetWorkingMode(ID_MODE_ANALYSIS);
+    found += Untranslated(frame);
+    for (int row = 0; row < view.Model()->rowCount(); ++row) {
+        if (!Translated(view.CellText(row, 1)))
+            found << view.CellText(row, 1);
+    }
+
+    CScriptedPrompts prompts;
+    CModeBar& bar = *frame.ModeBar();
+    view.SetWorkingMode(ID_MODE_TIME_REGISTER);
+    for (int item = 0; item < 2; ++item) {
+        prompts.OnMenu([&, item](QMenu&) {
+            if (!Translated(bar.ShownText(item)))
+                found << bar.ShownText(item);
+            return nullptr;
+        });
+        bar.OpenMenu(item);
+    }
+    CRecordListCtrl& list = *view.List();
+    list.setFocus();
+    list.selectRow(0);
+    prompts.OnMenu([](QMenu&) { return nullptr; });
+    QTest::keyClick(&list, Qt::Key_F10, Qt::ShiftModifier);
+    prompts.AnswerMessage(AnswerNo);
+    QTest::keyClick(&list, Qt::Key_Delete);
+    EXPECT_EQ(prompts.Prompts().size(), 4);
+    found += Untranslated(prompts);
+    EXPECT_EQ(found, QStringList());
+    frame.close();
+}
+
+TEST_F(Translation, EveryDialog) {
+    struct Case {
+        const char* dialog;
+        std::function<QStringList()> run;
+    };
+    const Case cases[] = {
+        {"options",
+         [] {
+             COptionsDlg dialog;
+             // The range message too.
+             return UntranslatedWhenShown(dialog, [](QDialog& shown, CScriptedPrompts& prompts) {
+                 prompts.AnswerMessage(AnswerOk);
+                 shown.findChild<QLineEdit*>("maxGraphItems")->setText("99");
+                 shown.accept();
+                 return QStringList();
+             });
+         }},
+        {"about",
+         [] {
+             CAboutDlg dialog;
+             return UntranslatedWhenShown(dialog);
+         }},
+        {"time range",
+         [] {
+             CTimeRangeDlg dialog;
+             return UntranslatedWhenShown(dialog);
+         }},
+        {"analysis",
+         [] {
+             CAnalysisDlg dialog;
+             return UntranslatedWhenShown(dialog);
+         }},
+        {"chart",
+         [] {
+             CChartWnd window;
+             return UntranslatedWhenShown(window, [&window](QDialog&, CScriptedPrompts&) {
+                 window.OnLegends();
+                 return Translated(window.BandText()) ? QStringList() : QStringList{window.BandText()};
+             });
+         }},
+        {"search",
+         [] {
+             CSearchDlg dialog;
+             return UntranslatedWhenShown(dialog);
+         }},
+        {"sheet",
+         [] {
+             CTimeRegister1 required;
+             CTimeRegister2 optional;
+             CPropertySheetEx sheet(QCoreApplication::translate("Kairova", "Time Register"));
+             sheet.AddPage(&required);
+             sheet.AddPage(&optional);
+             return UntranslatedWhenShown(sheet, [&sheet](QDialog&, CScriptedPrompts&) {
+                 sheet.Tabs()->setCurrentIndex(1);
+                 return Untranslated(sheet);
+             });
+         }},
+        {"add role",
+         [] {
+             CAddRoleDlg dialog;
+             return UntranslatedWhenShown(dialog);
+         }},
+        {"category",
+         [] {
+             CCategoryDlg dialog;
+             dialog.m_itemId = "2";
+             return UntranslatedWhenShown(dialog);
+         }},
+        {"people",
+         [] {
+             CurrentMode = 3;
+             CPeopleDlg dialog;
+             dialog.m_itemId = "2";
+             return UntranslatedWhenShown(dialog);
+         }},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.run(), QStringList()) << c.dialog;
+}
+
+TEST_F(Translation, StringTableAndProgramName) {
+    QStringList found;
+    for (int id = IDS_NEW; id <= IDS_NEW + 99; ++id) {
+        const QString text = LoadString(StringId(id));
+        if (!Translated(text))
+            found << QString::number(id) + u' ' + text;
+    }
+    if (!Translated(AppTitle()))
+        found << AppTitle();
+    EXPECT_EQ(found, QStringList());
+}
+
+// A translation compiled at build time from tests/translations/kairova_de.ts, loaded the way the
+// program loads its own from "translations" beside it, changes the texts it has and only those.
+TEST(LoadedTranslation, ChangesTheTextsItHas) {
+#ifndef KAIROVA_TEST_QM
+    GTEST_SKIP() << "built without Qt's lrelease";
+#else
+    ASSERT_TRUE(QFile::exists(QStringLiteral(KAIROVA_TEST_QM))) << KAIROVA_TEST_QM;
+#endif
+    TestEnv env;
+    env.MakeDatabase();
+    ResetStartupState();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    InstallTranslations(*qApp);
+    {
+        CMainFrame frame;
+        const QList<QAction*> menus = frame.menuBar()->actions();
+        ASSERT_EQ(menus.size(), 2);
+        EXPECT_EQ(menus[0]->text(), "&Bericht");
+        EXPECT_EQ(menus[1]->text(), "&Tools");
+        EXPECT_EQ(frame.ModeBar()->ShownText(1), "Aktuelle Woche");
+    }
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
