@@ -8,8 +8,8 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
-// Statements with #date# literals in any place: the recordset turns them into stored dates or
-// refuses the statement, never crashes.
+// A #date# literal holding any text: the recordset turns it into a stored date or refuses the
+// statement, never crashes. The text keeps no '#' of its own, so it stays inside the literal.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static QTemporaryDir home;
     static const bool ready = [] {
