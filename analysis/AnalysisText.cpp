@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 QString MinutesFigure(uint32_t minutes) {
     return QString::asprintf("%u:%2u", minutes / 60, minutes % 60);
 }
@@ -33,5 +35,8 @@ int DurationTextMinutes(const QString& text) {
     const qsizetype colon = text.indexOf(u':');
     if (colon <= 0)
         return 0;
-    return TextToInt(text.left(colon).trimmed()) * 60 + TextToInt(text.mid(colon + 1));
+    // In 64 bits: a typed or stored text may hold any number of hours.
+    const qint64 minutes =
+        qint64(TextToInt(text.left(colon).trimmed())) * 60 + TextToInt(text.mid(colon + 1));
+    return int(std::clamp<qint64>(minutes, INT32_MIN, INT32_MAX));
 }

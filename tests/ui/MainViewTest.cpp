@@ -54,7 +54,8 @@ TEST_F(MainView, TotalsLabelsCountAndSumTheListedEntries) {
 
 TEST(MainViewDuration, ParseDurationTextReadsBothForms) {
     const std::pair<QString, int> cases[] = {{"10: 5", 605}, {"10:5", 605}, {" 1 :30", 90}, {"2:", 120},
-                                             {":30", 0},     {"90", 0},     {"", 0},        {"0: 0", 0}};
+                                             {":30", 0},     {"90", 0},     {"", 0},        {"0: 0", 0},
+                                             {"99999999999:5", 2147483647}, {"-99999999999:5", -2147483648}};
     for (const auto& [text, minutes] : cases)
         EXPECT_EQ(CMainView::ParseDurationText(text), minutes) << text.toStdString();
 }
