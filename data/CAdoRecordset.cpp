@@ -1,7 +1,6 @@
 #include "data/CAdoRecordset.h"
 
 #include "data/CAdoConnection.h"
-#include "data/DateText.h"
 #include "data/ShortDate.h"
 #include "data/SqlHelpers.h"
 
@@ -48,20 +47,20 @@ bool TranslateDateLiterals(const QString& sql, const QString& picture, QString& 
     return true;
 }
 
-// Reads "YYYY-MM-DD" without going through the general parser (it runs once per listed row).
-QDate StoredDate(const char* text, int bytes) {
+// "YYYY-MM-DD" as the number YYYYMMDD without going through the general parser (it runs once per
+// listed row); -1 for any other text.
+qint64 StoredDateKey(const char* text, int bytes) {
     if (bytes != 10 || text[4] != '-' || text[7] != '-')
-        return QDate();
-    auto number = [text](int from, int count) {
-        int value = 0;
-        for (int i = from; i < from + count; ++i) {
-            if (text[i] < '0' || text[i] > '9')
-                return -1;
-            value = value * 10 + (text[i] - '0');
-        }
-        return value;
-    };
-    return QDate(number(0, 4), number(5, 2), number(8, 2));
+        return -1;
+    qint64 key = 0;
+    for (int i = 0; i < 10; ++i) {
+        if (i == 4 || i == 7)
+            continue;
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        key = key * 10 + (text[i] - '0');
+    }
+    return key;
 }
 
 // Integers in decimal. The small ones (status, levels, priorities, durations of up to a day) are
@@ -97,9 +96,7 @@ bool CAdoRecordset::Open(const QString& sql, const QStringList& params) {
         TraceComError(m_lastError);
         return false;
     }
-    m_datePicture = ShortDatePicture();
-    m_lastStoredDate.clear();
-    m_dateTexts.clear();
+    KeepDateTextsFor(ShortDatePicture());
     QString translated;
     if (!TranslateDateLiterals(sql, m_datePicture, translated)) {
         m_lastError = SQLITE_ERROR;
@@ -211,25 +208,37 @@ int CAdoRecordset::GetFieldInt(int index) {
     return TextToInt(GetFieldText(index));
 }
 
+void CAdoRecordset::KeepDateTextsFor(const QString& picture) {
+    const QLocale locale;
+    // A list rebuilt again and again reads the same few thousand days: their texts are kept
+    // while the picture and the locale's names stay the same (and the set stays small).
+    if (picture != m_datePicture || locale != m_datesLocale || m_dateTexts.size() > kKeptDateTexts) {
+        m_datePicture = picture;
+        m_datesLocale = locale;
+        m_dateTexts.clear();
+    }
+    m_lastDateKey = -1;
+}
+
 QString CAdoRecordset::DateColumnText(const char* stored, int bytes) {
-    if (m_lastStoredDate.size() == bytes &&
-        std::memcmp(m_lastStoredDate.constData(), stored, size_t(bytes)) == 0)
+    const qint64 key = StoredDateKey(stored, bytes);
+    if (key < 0)
+        return QString::fromUtf8(stored, bytes);
+    if (key == m_lastDateKey)
         return m_lastDateText;
-    const QDate date = StoredDate(stored, bytes);
-    m_lastStoredDate = QByteArray(stored, bytes);
-    if (!date.isValid()) {
-        m_lastDateText = QString::fromUtf8(stored, bytes);
-        return m_lastDateText;
-    }
-    // Long lists hold a few thousand distinct days: each is written once per statement.
-    QString& text = m_dateTexts[date.toJulianDay()];
+    QString& text = m_dateTexts[key];
     if (text.isNull()) {
-        DateText formatter;
-        formatter.SetDate(date);
-        text = formatter.Format(m_datePicture);
+        const QDate date(int(key / 10000), int(key / 100 % 100), int(key % 100));
+        if (date.isValid()) {
+            m_dateFormatter.SetDate(date);
+            text = m_dateFormatter.Format(m_datePicture);
+        } else {
+            text = QString::fromUtf8(stored, bytes);
+        }
     }
+    m_lastDateKey = key;
     m_lastDateText = text;
-    return m_lastDateText;
+    return text;
 }
 
 bool CAdoRecordset::Close() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/DateText.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -40,7 +42,10 @@ public:
 
 private:
     bool Step();
+    void KeepDateTextsFor(const QString& picture);
     QString DateColumnText(const char* stored, int bytes);
+
+    static constexpr qsizetype kKeptDateTexts = 50000;  // about 137 years of days
 
     CAdoConnection& m_connection;
     sqlite3_stmt* m_stmt = nullptr;
@@ -51,7 +56,9 @@ private:
     int m_lastError = 0;
     std::vector<bool> m_isDate;
     QString m_datePicture;
-    QByteArray m_lastStoredDate;
-    QHash<qint64, QString> m_dateTexts;  // by Julian day, for the current statement
+    QLocale m_datesLocale;
+    DateText m_dateFormatter;
+    QHash<qint64, QString> m_dateTexts;  // by stored day (YYYYMMDD), in m_datePicture and m_datesLocale
+    qint64 m_lastDateKey = -1;
     QString m_lastDateText;
 };

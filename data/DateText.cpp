@@ -1,17 +1,23 @@
 #include "data/DateText.h"
 
-#include <QLocale>
-
 namespace {
 
 const QString kUnknown = QStringLiteral("???");
 
-// "%d" for one letter, "%02d" for two.
-QString Number(int value, int length) {
-    QString text = QString::number(value);
-    if (length == 2 && text.size() < 2)
-        text.prepend(u'0');
-    return text;
+// `value` in decimal with at least `minDigits` digits (zeros in front), without a temporary text.
+void AppendNumber(QString& out, int value, int minDigits) {
+    if (value < 0) {
+        out += QString::number(value);
+        return;
+    }
+    char digits[12];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (int pad = count; pad < minDigits; ++pad) out += u'0';
+    while (count > 0) out += QLatin1Char(digits[--count]);
 }
 
 }  // namespace
@@ -53,87 +59,116 @@ void DateText::SetDate(const QDate& value) {
 
 QString DateText::Format(const QString& picture) {
     const QLocale locale;
+    if (locale != m_namesLocale) {
+        m_namesLocale = locale;
+        m_names = {};
+    }
     QString out;
     out.reserve(picture.size() + 16);
-    QString literal;
     QChar runLetter;
     int runLength = 0;
     bool quoted = false;
-    auto flush = [&] {
-        out += literal;
-        literal.clear();
-        out += RunText(locale, runLetter, runLength);
-        runLength = 0;
-    };
     for (const QChar c : picture) {
-        if (runLength > 0 && c != runLetter)
-            flush();
+        if (runLength > 0 && c != runLetter) {
+            AppendRun(out, runLetter, runLength);
+            runLength = 0;
+        }
         if (quoted) {
-            if (c == u'\'') {
-                out += literal;
-                literal.clear();
+            if (c == u'\'')
                 quoted = false;
-            } else {
-                literal += c;
-            }
+            else
+                out += c;
         } else if (c == u'\'') {
             quoted = true;
         } else if (IsPictureLetter(c)) {
             runLetter = c;
             ++runLength;
         } else {
-            literal += c;
+            out += c;  // literal text, after the last field too (a picture ending with a dot)
         }
     }
     if (runLength > 0)
-        flush();
-    // Literal text after the last field (a picture ending with a dot) is kept.
-    out += literal;
+        AppendRun(out, runLetter, runLength);
     return out;
 }
 
-QString DateText::RunText(const QLocale& locale, QChar letter, int length) const {
+const QString& DateText::Name(bool month, int index, bool longForm) {
+    QString& name = m_names[size_t((longForm ? 19 : 0) + (month ? index - 1 : 12 + index - 1))];
+    if (name.isNull()) {
+        const QLocale::FormatType format = longForm ? QLocale::LongFormat : QLocale::ShortFormat;
+        name = month ? m_namesLocale.monthName(index, format) : m_namesLocale.dayName(index, format);
+    }
+    return name;
+}
+
+void DateText::AppendRun(QString& out, QChar letter, int length) {
     const QDate& date = m_date;
     const QTime& time = m_time;
-    if (length < 1 || length > 4)
-        return kUnknown;
+    if (length < 1 || length > 4) {
+        out += kUnknown;
+        return;
+    }
+    const int digits = length == 2 ? 2 : 1;
     switch (letter.unicode()) {
         case 'd':
             if (length <= 2)
-                return Number(date.day(), length);
-            return locale.dayName(date.dayOfWeek(), length == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
+                AppendNumber(out, date.day(), digits);
+            else
+                out += Name(false, date.dayOfWeek(), length == 4);
+            return;
         case 'M':
             if (length <= 2)
-                return Number(date.month(), length);
-            return locale.monthName(date.month(), length == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
+                AppendNumber(out, date.month(), digits);
+            else
+                out += Name(true, date.month(), length == 4);
+            return;
         case 'y':
             if (length == 1)
-                return QString::number(date.year());
-            if (length == 2)
-                return Number(((date.year() % 100) + 100) % 100, 2);
-            if (length == 4)
-                return QStringLiteral("%1").arg(date.year(), 4, 10, QChar('0'));
-            return kUnknown;
+                AppendNumber(out, date.year(), 1);
+            else if (length == 2)
+                AppendNumber(out, ((date.year() % 100) + 100) % 100, 2);
+            else if (length == 4 && date.year() >= 0)
+                AppendNumber(out, date.year(), 4);
+            else if (length == 4)
+                out += QStringLiteral("%1").arg(date.year(), 4, 10, QChar('0'));
+            else
+                out += kUnknown;
+            return;
         case 'w':
-            return length <= 2 ? Number(date.weekNumber(), length) : kUnknown;
+            if (length <= 2)
+                AppendNumber(out, date.weekNumber(), digits);
+            else
+                out += kUnknown;
+            return;
         case 'q':
-            return length == 1 ? QString::number((date.month() - 1) / 3 + 1) : kUnknown;
+            if (length == 1)
+                AppendNumber(out, (date.month() - 1) / 3 + 1, 1);
+            else
+                out += kUnknown;
+            return;
         case 'g':
-            return QString();
+            return;
         case 'h':
-            return length <= 2 ? Number(time.hour() > 12 ? time.hour() - 12 : time.hour(), length) : kUnknown;
         case 'H':
-            return length <= 2 ? Number(time.hour(), length) : kUnknown;
         case 'm':
-            return length <= 2 ? Number(time.minute(), length) : kUnknown;
-        case 's':
-            return length <= 2 ? Number(time.second(), length) : kUnknown;
+        case 's': {
+            const int hour = letter == u'h' && time.hour() > 12 ? time.hour() - 12 : time.hour();
+            const int value = letter == u'm' ? time.minute() : letter == u's' ? time.second() : hour;
+            if (length <= 2)
+                AppendNumber(out, value, digits);
+            else
+                out += kUnknown;
+            return;
+        }
         case 't': {
-            if (length > 2)
-                return kUnknown;
-            const QString designator = time.hour() < 12 ? locale.amText() : locale.pmText();
-            return length == 1 ? designator.left(1) : designator;
+            if (length > 2) {
+                out += kUnknown;
+                return;
+            }
+            const QString designator = time.hour() < 12 ? m_namesLocale.amText() : m_namesLocale.pmText();
+            out += length == 1 ? designator.left(1) : designator;
+            return;
         }
     }
-    return kUnknown;
+    out += kUnknown;
 }

@@ -64,6 +64,12 @@ TEST_F(DateTextTest, NamesComeFromTheLocale) {
     EXPECT_EQ(Format(march5, "dddd, d. MMMM yyyy"), "Freitag, 5. März 2004");
     UseLocale("ja_JP");
     EXPECT_EQ(Format(march5, "dddd tt"), "金曜日 午後");
+    // One object writing many dates looks its names up again once the locale changes.
+    DateText text;
+    text.SetDate(march5);
+    EXPECT_EQ(text.Format("MMM ddd"), "3月 金");
+    UseLocale("fr_FR");
+    EXPECT_EQ(text.Format("MMM ddd"), "mars ven.");
 }
 
 TEST_F(DateTextTest, InvalidDateKeepsThePreviousOne) {

@@ -118,6 +118,32 @@ TEST_F(RecordsetTest, DateLiteralsAreTranslatedOutsideQuotesOnly) {
     m_rs.MoveFirst();
     ASSERT_FALSE(m_rs.IsEOF());
     EXPECT_EQ(m_rs.GetFieldText(0), "3/5/2004");
+    // The same recordset, opened again after the locale changed, writes the new locale's dates.
+    for (const auto& [locale, text] : {std::pair{"de_DE", "05.03.2004"}, {"C", "5 Mar 2004"}, {"en_US", "3/5/2004"}}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        ASSERT_TRUE(m_rs.Open("SELECT OccurTime FROM TimeRegister"));
+        m_rs.MoveFirst();
+        EXPECT_EQ(m_rs.GetFieldText(0), text) << locale;
+    }
+}
+
+TEST_F(RecordsetTest, DateColumnTextsOfEveryRow) {
+    // Rows of the same day one after the other, a day again after another one, and stored texts
+    // that are no day (written by hand or by another program) given back as they are stored.
+    const char* stored[] = {"2004-03-05", "2004-03-05", "2004-12-31", "2004-03-05", "2004-02-30", "soon", "",
+                            "2004-3-5", "1899-12-30"};
+    const char* shown[] = {"3/5/2004", "3/5/2004", "12/31/2004", "3/5/2004", "2004-02-30", "soon", "",
+                           "2004-3-5", "12/30/1899"};
+    int id = 1;
+    for (const char* text : stored)
+        ASSERT_TRUE(m_rs.Open(QStringLiteral("INSERT INTO TimeRegister(ID,Description,OccurTime,Duration) "
+                                             "VALUES(%1,'x',?,30)")
+                                  .arg(id++),
+                              {QString::fromLatin1(text)}));
+    ASSERT_TRUE(m_rs.Open("SELECT OccurTime FROM TimeRegister ORDER BY ID"));
+    QStringList texts;
+    for (m_rs.MoveFirst(); !m_rs.IsEOF(); m_rs.MoveNext()) texts << m_rs.GetFieldText(0);
+    EXPECT_EQ(texts, QStringList(std::begin(shown), std::end(shown)));
 }
 
 TEST_F(RecordsetTest, UnreadableDateLiteralFailsTheStatement) {
