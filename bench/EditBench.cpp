@@ -8,6 +8,7 @@
 #include "data/Identifiers.h"
 #include "data/NamedItems.h"
 #include "platform/Prompts.h"
+#include "ui/edit/CTimeEntrySheet.h"
 #include "ui/edit/CTimeRegister1.h"
 #include "ui/edit/TimeEntrySave.h"
 #include "ui/main/CMainView.h"
@@ -92,10 +93,11 @@ void BM_SaveNewEntryProgram(benchmark::State& state) {
         sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     };
     Prompts::SetHandler(&prompts);
+    CTimeEntrySheet entrySheet;
     for (auto _ : state) {
         EntryRoleIds = {QStringLiteral("3")};
         SavedEntry saved;
-        if (!AddTimeEntry(saved))
+        if (!AddTimeEntry(entrySheet, saved))
             state.SkipWithError("the entry was not saved");
     }
     Prompts::SetHandler(nullptr);

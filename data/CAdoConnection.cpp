@@ -44,6 +44,7 @@ sqlite3* CAdoConnection::Handle() {
         return nullptr;
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_set_authorizer(db, &CAdoConnection::NoteAccess, this);
     sqlite3_extended_result_codes(db, 1);
     m_db = db;
     // FULL keeps every committed change through a power cut; one sync per transaction.
@@ -57,6 +58,19 @@ void CAdoConnection::Close() {
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_depth = 0;
+    ForgetTables();
+}
+
+int CAdoConnection::NoteAccess(void* connection, int action, const char* table, const char*, const char*,
+                               const char*) {
+    if ((action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE) && table)
+        ++static_cast<CAdoConnection*>(connection)->m_writes[QByteArray(table).toLower()];
+    return SQLITE_OK;
+}
+
+quint64 CAdoConnection::TableVersion(const char* table) const {
+    // Both parts only grow, so their sum changes whenever one of them does.
+    return m_writes.value(QByteArray(table).toLower()) + m_undone;
 }
 
 bool CAdoConnection::Exec(const char* sql) {
@@ -115,6 +129,7 @@ bool CAdoConnection::Rollback() {
         return true;
     if (!m_db || m_depth == 0)
         return false;
+    ForgetTables();
     bool ok;
     if (m_depth == 1) {
         ok = Exec("ROLLBACK");

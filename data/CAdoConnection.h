@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 
 struct sqlite3;
@@ -38,6 +40,11 @@ public:
     // Called before a statement or transaction that changes the database.
     void BeforeChange();
 
+    // A number that grows whenever a statement that writes `table` is prepared on this connection,
+    // a transaction is rolled back or the connection is closed: while it stays the same, what was
+    // read from the table still holds (this program is the database's only writer).
+    quint64 TableVersion(const char* table) const;
+
     // Milliseconds a statement waits for another process's lock before it fails.
     static constexpr int kBusyTimeoutMs = 5000;
     // sqlite3_open_v2 flags: read-write, never created; no SQLite mutexes, as the connection is
@@ -49,11 +56,18 @@ public:
 
 private:
     bool Exec(const char* sql);
+    // SQLite's authorizer: counts the statements that write each table; allows everything.
+    static int NoteAccess(void* connection, int action, const char* table, const char*, const char*,
+                          const char*);
+    // Every table's version moves on: what it held may have changed back or been replaced.
+    void ForgetTables() { ++m_undone; }
 
     QString m_path;
     sqlite3* m_db = nullptr;
     int m_depth = 0;
     bool m_backupDue = false;
+    QHash<QByteArray, quint64> m_writes;  // by lower-case table name
+    quint64 m_undone = 0;
 };
 
 // The application's connection (owned by the application object, reachable everywhere).

@@ -29,6 +29,9 @@ public:
 
     void accept() override;
 
+    // A dialog used once more: its next show runs OnInitDialog again.
+    void InitialiseAgain() { m_initialised = false; }
+
 protected:
     // Called once, when the dialog is first shown, after the controls exist.
     virtual void OnInitDialog();

@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -45,6 +46,35 @@ TEST_F(TransactionTest, GuardRollsBackUnlessCommitted) {
     }
     EXPECT_EQ(RoleIds(), "1,4");
     EXPECT_EQ(AppDatabase.TransactionDepth(), 0);
+}
+
+// What was read from a table still holds while its version stays: only reads and writes of other
+// tables leave it, and a write, a roll back (it may bring back what was read before) or a
+// reopened connection move it on.
+TEST_F(TransactionTest, TableVersionsMoveWithEveryPossibleChange) {
+    const struct {
+        const char* what;
+        std::function<void(CAdoRecordset&)> step;
+        bool roleMoves;
+    } cases[] = {
+        {"read", [](CAdoRecordset& rs) { rs.Open("SELECT * FROM Role"); }, false},
+        {"write elsewhere", [](CAdoRecordset& rs) { rs.Open("UPDATE People SET Note = 'x'"); }, false},
+        {"insert", [](CAdoRecordset& rs) { rs.Open("INSERT INTO Role(ID,Name) VALUES(5,'r')"); }, true},
+        {"update", [](CAdoRecordset& rs) { rs.Open("UPDATE role SET Note = 'x' WHERE ID = 99"); }, true},
+        {"delete all", [](CAdoRecordset& rs) { rs.Open("DELETE FROM Role"); }, true},
+        {"roll back",
+         [](CAdoRecordset& rs) {
+             CTransaction transaction(AppDatabase);
+             rs.Open("UPDATE People SET Note = 'y'");
+         },
+         true},
+        {"reopened", [](CAdoRecordset&) { AppDatabase.Close(); }, true},
+    };
+    for (const auto& c : cases) {
+        const quint64 before = AppDatabase.TableVersion("Role");
+        c.step(m_rs);
+        EXPECT_EQ(AppDatabase.TableVersion("ROLE") != before, c.roleMoves) << c.what;
+    }
 }
 
 TEST_F(TransactionTest, NestedRollBackUndoesOnlyTheInnerPart) {

@@ -38,7 +38,7 @@ protected:
         });
         m_prompts.OnDialog([roles](QDialog& shown) { roles(static_cast<CAddRoleDlg&>(shown)); });
         SavedEntry saved;
-        return EditTimeEntry("1", saved);
+        return EditTimeEntry(m_sheet, "1", saved);
     }
     static void PressOkOn(CPropertySheetEx& sheet) { PressOk(sheet); }
 

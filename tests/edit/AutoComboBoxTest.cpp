@@ -42,7 +42,7 @@ TEST(AutoComboBox, CompletesFromTheListAsTheUserTypes) {
     for (const Completion& c : cases) {
         SCOPED_TRACE(c.name);
         CAutoComboBox box;
-        box.AddStrings({"Memo", "Meeting", "Lunch"});
+        box.SetStrings({"Memo", "Meeting", "Lunch"});
         QLineEdit* edit = box.lineEdit();
         edit->setText(c.before);
         edit->setCursorPosition(c.caret);
@@ -57,10 +57,17 @@ TEST(AutoComboBox, CompletesFromTheListAsTheUserTypes) {
 TEST(AutoComboBox, KeepsTheListSortedAndTheTextWhileFilled) {
     CAutoComboBox box;
     box.setEditText(QStringLiteral("typed"));
-    box.AddStrings({"beta", "Alpha"});
-    box.AddStrings({"gamma", "alpha"});
+    box.SetStrings({"old"});
+    box.SetStrings({"beta", "Alpha", "gamma", "alpha"});
     EXPECT_EQ(box.currentText(), "typed");
     QStringList items;
     for (int i = 0; i < box.count(); ++i) items << box.itemText(i);
     EXPECT_EQ(items, QStringList({"Alpha", "alpha", "beta", "gamma"}));
+    EXPECT_EQ(box.currentIndex(), 0);
+    // A list shown again starts at its first item, as a newly filled one.
+    box.setCurrentIndex(2);
+    box.setEditText(QStringLiteral("typed again"));
+    box.ShowFirstItem();
+    EXPECT_EQ(box.currentIndex(), 0);
+    EXPECT_EQ(box.currentText(), "typed again");
 }

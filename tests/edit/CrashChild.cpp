@@ -18,6 +18,7 @@
 #include "data/Identifiers.h"
 #include "data/NamedItems.h"
 #include "tests/edit/EditFixture.h"
+#include "ui/edit/CTimeEntrySheet.h"
 #include "ui/edit/CTimeRegister1.h"
 #include "ui/edit/CTimeRegister2.h"
 #include "ui/edit/TimeEntrySave.h"
@@ -60,6 +61,7 @@ private:
     std::mt19937 m_dice;
     int m_run;
     CMainView m_view;
+    CTimeEntrySheet m_sheet;
 };
 
 void CChild::Log(const QStringList& fields) {
@@ -114,7 +116,7 @@ void CChild::SaveNew(const QString& tag) {
         PressOk(sheet);
     });
     SavedEntry saved;
-    if (!AddTimeEntry(saved) || !prompts.MessageTexts().isEmpty())
+    if (!AddTimeEntry(m_sheet, saved) || !prompts.MessageTexts().isEmpty())
         Fail(QStringLiteral("new entry ") + tag);
     Log({"N", tag, saved.id});
 }
@@ -142,7 +144,7 @@ void CChild::EditStored(const QString& tag) {
         PressOk(sheet);
     });
     SavedEntry saved;
-    if (EditTimeEntry(id, saved) != EditOutcome::Saved || !prompts.MessageTexts().isEmpty())
+    if (EditTimeEntry(m_sheet, id, saved) != EditOutcome::Saved || !prompts.MessageTexts().isEmpty())
         Fail(QStringLiteral("edit of ") + id);
     Log({"E", id});
 }

@@ -2,6 +2,7 @@
 #include "data/NamedItems.h"
 #include "resources/StringTable.h"
 #include "tests/edit/EditFixture.h"
+#include "ui/edit/CTimeEntrySheet.h"
 #include "ui/edit/CTimeRegister1.h"
 #include "ui/edit/CTimeRegister2.h"
 #include "ui/edit/TimeEntrySave.h"
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTest>
+#include <QTextDocument>
 
 namespace {
 
@@ -40,7 +43,7 @@ protected:
                      const QList<int>& answers = {}) {
         m_prompts.OnDialog(std::move(script));
         for (int answer : answers) m_prompts.AnswerMessage(answer);
-        return EditTimeEntry(id, m_saved);
+        return EditTimeEntry(m_sheet, id, m_saved);
     }
 
     QString Entry(const QString& id) const { return Query("SELECT * FROM TimeRegister WHERE ID = " + id); }
@@ -106,7 +109,78 @@ TEST_F(EditEntry, ANewPageStartsWithTheDefaults) {
         sheet.reject();
     });
     SavedEntry saved;
-    AddTimeEntry(saved);
+    AddTimeEntry(m_sheet, saved);
+}
+
+QStringList Items(QComboBox& box) {
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i) items << box.itemText(i);
+    return items;
+}
+
+// The program keeps one sheet: each entry it opens must find it as a new sheet would be.
+TEST_F(EditEntry, TheSheetUsedAgainStartsOverForEachEntry) {
+    QString freshFocus;
+    m_prompts.OnDialog([&](QDialog& sheet) {
+        freshFocus = sheet.focusWidget() ? sheet.focusWidget()->objectName() : QStringLiteral("none");
+        sheet.reject();
+    });
+    CTimeEntrySheet fresh;
+    SavedEntry saved;
+    AddTimeEntry(fresh, saved);
+
+    // An edit left half done: typed texts, the Optional page on show with its lists filled.
+    Edit("1", [](QDialog& sheet) {
+        // Typed and deleted again: the box is empty but could undo the typing.
+        Type(RequiredPage(sheet), "description", "Changed");
+        auto* description = Control<QLineEdit>(RequiredPage(sheet), "description");
+        description->selectAll();
+        QTest::keyClick(description, Qt::Key_Delete);
+        ASSERT_TRUE(description->isUndoAvailable());
+        CTimeRegister2& optional = OptionalPage(sheet);
+        Type(optional, "category", "Home");
+        Leave(optional, "category");
+        Control<QPlainTextEdit>(optional, "note")->appendPlainText("more");
+        Control<QPlainTextEdit>(optional, "note")->setFocus();
+        sheet.reject();
+    });
+    m_prompts.OnDialog([&](QDialog& sheet) {
+        EXPECT_EQ(sheet.findChild<QTabWidget*>()->currentIndex(), 0);
+        EXPECT_EQ(sheet.focusWidget() ? sheet.focusWidget()->objectName() : QStringLiteral("none"),
+                  freshFocus);
+        CTimeRegister1& required = RequiredPage(sheet);
+        EXPECT_EQ(Text(required, "role") + Text(required, "keyPerson") + Text(required, "description"), "");
+        EXPECT_EQ(Text(required, "hours") + Text(required, "minutes") + Text(required, "importance") +
+                      Text(required, "urgency"),
+                  "0011");
+        EXPECT_EQ(Control<QDateEdit>(required, "date")->date(), QDate(2024, 3, 14));
+        EXPECT_FALSE(Control<QLineEdit>(required, "description")->isUndoAvailable());
+        auto* roles = Control<QComboBox>(required, "role");
+        EXPECT_EQ(Items(*roles), QStringList({"Author", "Editor"}));
+        EXPECT_EQ(roles->currentIndex(), 0);
+        FillRequired(sheet, {"Editor", "", "Fresh", "1", "0"});
+        CTimeRegister2& optional = OptionalPage(sheet);
+        EXPECT_EQ(Text(optional, "category") + Text(optional, "subcategory") + Text(optional, "note"), "");
+        EXPECT_EQ(Control<QComboBox>(optional, "subcategory")->count(), 0);
+        EXPECT_FALSE(Control<QPlainTextEdit>(optional, "note")->document()->isUndoAvailable());
+        EXPECT_EQ(Text(optional, "status"), "N/A");
+        PressOk(sheet);
+    });
+    EntryRoleIds.clear();  // as the New command does
+    ASSERT_TRUE(AddTimeEntry(m_sheet, saved));
+    EXPECT_EQ(saved.id, "3");
+    EXPECT_EQ(Entry("1"), "1|Old|2024-03-01|90|2|2|2|2|n|3|4");
+    EXPECT_EQ(Entry("3"), "3|Fresh|2024-03-14|60|1|1|1|0||1|1");
+    EXPECT_EQ(Links("3"), "4|3");
+
+    // A role added in the meantime is listed the next time.
+    Seed({"INSERT INTO Role VALUES(4,'Reviewer',1,'')"});
+    m_prompts.OnDialog([](QDialog& sheet) {
+        EXPECT_EQ(Items(*Control<QComboBox>(RequiredPage(sheet), "role")),
+                  QStringList({"Author", "Editor", "Reviewer"}));
+        sheet.reject();
+    });
+    AddTimeEntry(m_sheet, saved);
 }
 
 TEST_F(EditEntry, OnlyPageTwoChangedRewritesTheRowAndLeavesTheLinks) {

@@ -2,6 +2,7 @@
 
 #include "tests/support/CScriptedPrompts.h"
 #include "tests/support/TestEnv.h"
+#include "ui/edit/CTimeEntrySheet.h"
 
 #include <QDialog>
 #include <QString>
@@ -26,6 +27,7 @@ protected:
 
     TestEnv m_env;
     CScriptedPrompts m_prompts;
+    CTimeEntrySheet m_sheet;
 };
 
 // Controls of a dialog by object name.

@@ -37,7 +37,7 @@ TEST_F(NewEntry, StoresTheRowItsLinksAndItsCounters) {
         PressOk(sheet);
     });
     SavedEntry saved;
-    ASSERT_TRUE(AddTimeEntry(saved));
+    ASSERT_TRUE(AddTimeEntry(m_sheet, saved));
     EXPECT_EQ(saved.id, "1");
     EXPECT_EQ(saved.description, "Plan the week");
     EXPECT_EQ(saved.minutes, 125);
@@ -58,7 +58,7 @@ TEST_F(NewEntry, EmptyNamesStoreTheReservedRows) {
         PressOk(sheet);
     });
     SavedEntry saved;
-    ASSERT_TRUE(AddTimeEntry(saved));
+    ASSERT_TRUE(AddTimeEntry(m_sheet, saved));
     EXPECT_EQ(Query("SELECT People, Category, Subcategory, Status, Note FROM TimeRegister"), "1|1|1|0|");
     EXPECT_EQ(Query("SELECT Role FROM RoleTime WHERE TimeRegister = 1"), "1");
 }
@@ -117,7 +117,7 @@ TEST_F(NewEntry, UnknownRoleAndPersonFollowTheOptions) {
         });
         for (int answer : c.answers) prompts.AnswerMessage(answer);
         SavedEntry saved;
-        EXPECT_EQ(AddTimeEntry(saved), c.stored);
+        EXPECT_EQ(AddTimeEntry(m_sheet, saved), c.stored);
         EXPECT_EQ(prompts.MessageTexts(), c.questions);
         EXPECT_EQ(env.Query(kEntryCount), c.stored ? "1" : "0");
         EXPECT_EQ(env.Query("SELECT COUNT(*) FROM Role WHERE Name = 'Visitor' AND Priority = 1"), c.roles);
@@ -148,7 +148,7 @@ TEST_F(NewEntry, DurationMustLieBetweenOneMinuteAndADay) {
         if (c.stored.isEmpty())
             prompts.AnswerMessage(AnswerOk);
         SavedEntry saved;
-        EXPECT_EQ(AddTimeEntry(saved), !c.stored.isEmpty());
+        EXPECT_EQ(AddTimeEntry(m_sheet, saved), !c.stored.isEmpty());
         EXPECT_EQ(env.Query("SELECT Duration FROM TimeRegister"), c.stored);
         if (c.stored.isEmpty()) {
             ASSERT_EQ(prompts.MessageTexts(), QStringList{LoadString(IDS_DURATION_RANGE)});
@@ -166,7 +166,7 @@ TEST_F(NewEntry, ApostrophesAreStoredAsGraveAccents) {
         PressOk(sheet);
     });
     SavedEntry saved;
-    ASSERT_TRUE(AddTimeEntry(saved));
+    ASSERT_TRUE(AddTimeEntry(m_sheet, saved));
     EXPECT_EQ(Query("SELECT Description, Note FROM TimeRegister"), "Bob`s plan|it`s done");
     EXPECT_EQ(Query("SELECT Name FROM Role WHERE ID <> 1"), "Team`s");
     EXPECT_EQ(Query("SELECT Name FROM People WHERE ID <> 1"), "O`Neil");
@@ -186,7 +186,7 @@ TEST_F(NewEntry, TypedCategoryAndSubcategoryAreCreatedUnderEachOther) {
     m_prompts.AnswerMessage(AnswerYes);
     m_prompts.AnswerMessage(AnswerYes);
     SavedEntry saved;
-    ASSERT_TRUE(AddTimeEntry(saved));
+    ASSERT_TRUE(AddTimeEntry(m_sheet, saved));
     EXPECT_EQ(m_prompts.MessageTexts(),
               QStringList({LoadString(IDS_CREATE_CATEGORY), LoadString(IDS_CREATE_SUBCATEGORY)}));
     EXPECT_EQ(Query("SELECT ID, Name, Parent FROM Subcategory WHERE ID > 1 ORDER BY ID"),
@@ -205,7 +205,7 @@ TEST_F(NewEntry, DecliningTheCategoryStillStoresTheEntry) {
     });
     m_prompts.AnswerMessage(AnswerNo);
     SavedEntry saved;
-    ASSERT_TRUE(AddTimeEntry(saved));
+    ASSERT_TRUE(AddTimeEntry(m_sheet, saved));
     EXPECT_EQ(Query("SELECT Category, Note FROM TimeRegister"), "1|");
     EXPECT_EQ(Query("SELECT COUNT(*) FROM RoleTime"), "1");
 }
@@ -225,7 +225,7 @@ TEST_F(NewEntry, AFailedInsertStoresNothingAndSaysSo) {
         });
         m_prompts.AnswerMessage(AnswerOk);
         SavedEntry saved;
-        EXPECT_FALSE(AddTimeEntry(saved));
+        EXPECT_FALSE(AddTimeEntry(m_sheet, saved));
         told << LoadString(IDS_DATABASE_ERROR);
         EXPECT_EQ(m_prompts.MessageTexts(), told);
         EXPECT_EQ(Query("SELECT ID, Description FROM TimeRegister"), "1|old");
@@ -242,7 +242,7 @@ TEST_F(NewEntry, AFailedLinkTakesTheEntryBackToo) {
     });
     m_prompts.AnswerMessage(AnswerOk);
     SavedEntry saved;
-    EXPECT_FALSE(AddTimeEntry(saved));
+    EXPECT_FALSE(AddTimeEntry(m_sheet, saved));
     EXPECT_EQ(Query(kEntryCount), "0");
     EXPECT_EQ(Query("SELECT COUNT(*) FROM Autonumber"), "0");
 }
@@ -253,6 +253,6 @@ TEST_F(NewEntry, CancelWritesNothing) {
         sheet.reject();
     });
     SavedEntry saved;
-    EXPECT_FALSE(AddTimeEntry(saved));
+    EXPECT_FALSE(AddTimeEntry(m_sheet, saved));
     EXPECT_EQ(Query(kEntryCount) + Query("SELECT COUNT(*) FROM Role"), "01");
 }

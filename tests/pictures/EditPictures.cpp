@@ -5,6 +5,7 @@
 #include "tests/support/FixtureRecords.h"
 #include "ui/edit/CCategoryDlg.h"
 #include "ui/edit/CPeopleDlg.h"
+#include "ui/edit/CTimeEntrySheet.h"
 #include "ui/edit/TimeEntrySave.h"
 #include "ui/main/CSearchDlg.h"
 
@@ -52,7 +53,8 @@ TEST_F(EditPictures, TimeEntrySheetAndItsRoleList) {
         roles.reject();
     });
     SavedEntry saved;
-    EditTimeEntry("4", saved);
+    CTimeEntrySheet entrySheet;
+    EditTimeEntry(entrySheet, "4", saved);
 }
 
 TEST_F(EditPictures, ItemDialogs) {

@@ -66,7 +66,7 @@ void CAddRoleDlg::OnInitDialog() {
     m_roleCombo->SetEditMargins();
     m_list->setColumnWidth(0, kColumnWidth);
     CAdoRecordset rs(AppDatabase);
-    FillNames(rs, *m_roleCombo, QStringLiteral("SELECT * FROM Role WHERE ID <> 1"));
+    FillNames(rs, *m_roleCombo, "Role");
     // The primary role, first in link order, ends up at the bottom.
     for (const QString& name : m_roleNames) m_rows->InsertTop(name);
     m_changed = 0;

@@ -23,18 +23,22 @@ CAutoComboBox::CAutoComboBox(QWidget* parent) : QComboBox(parent) {
     });
 }
 
-void CAutoComboBox::AddStrings(const QStringList& texts) {
-    QStringList all;
-    all.reserve(count() + texts.size());
-    for (int i = 0; i < count(); ++i) all << itemText(i);
-    all += texts;
-    std::stable_sort(all.begin(), all.end(), [](const QString& a, const QString& b) {
+void CAutoComboBox::SetStrings(QStringList texts) {
+    std::stable_sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
     // Filling an empty box makes its first item current and shows it; the edit field keeps its text.
     const QString shown = lineEdit()->text();
     clear();
-    addItems(all);
+    m_listedVersion.reset();
+    addItems(texts);
+    if (lineEdit()->text() != shown)
+        setEditText(shown);
+}
+
+void CAutoComboBox::ShowFirstItem() {
+    const QString shown = lineEdit()->text();
+    setCurrentIndex(count() > 0 ? 0 : -1);
     if (lineEdit()->text() != shown)
         setEditText(shown);
 }

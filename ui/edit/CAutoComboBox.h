@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+#include <optional>
+
 // An editable combo box over a sorted list that completes what the user types: as soon as the
 // typed text begins an item, the box shows that item and selects the part not typed, so the next
 // key replaces it. Delete and Backspace never complete.
@@ -10,9 +12,16 @@ class CAutoComboBox : public QComboBox {
 public:
     explicit CAutoComboBox(QWidget* parent = nullptr);
 
-    // Adds the texts to the sorted list (letter case ignored, as the list search; equal texts
-    // keep their order). The edit field keeps its text.
-    void AddStrings(const QStringList& texts);
+    // Makes the texts the box's list, sorted (letter case ignored, as the list search; equal
+    // texts keep their order). The edit field keeps its text.
+    void SetStrings(QStringList texts);
+    // The first item current, as in a box just filled; the edit field keeps its text.
+    void ShowFirstItem();
+
+    // The version of the table the list was read from (CAdoConnection::TableVersion), while the
+    // list holds exactly that table's names.
+    std::optional<quint64> ListedVersion() const { return m_listedVersion; }
+    void SetListedVersion(std::optional<quint64> version) { m_listedVersion = version; }
 
     // One pixel of inner margin left and right of the edit field.
     void SetEditMargins();
@@ -31,4 +40,5 @@ private:
     void Complete();
 
     bool m_autoComplete = true;
+    std::optional<quint64> m_listedVersion;
 };

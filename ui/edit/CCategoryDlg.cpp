@@ -98,7 +98,7 @@ void CCategoryDlg::OnInitDialog() {
     m_prioritySpin->SetSpinRange(1, 5);
     m_parentCombo->SetEditMargins();
     CAdoRecordset rs(AppDatabase);
-    FillNames(rs, *m_parentCombo, QStringLiteral("SELECT * FROM Category WHERE ID <> 1"));
+    FillNames(rs, *m_parentCombo, "Category");
     LoadItem();
     m_nameEdit->setFocus();
     Prompts::ShowInputPanel();

@@ -77,6 +77,20 @@ void CPropertySheetEx::AddPage(CPropertyPageEx* page) {
     setTabOrder(ok, m_buttons->button(QDialogButtonBox::Cancel));
 }
 
+void CPropertySheetEx::Reset() {
+    m_roleNames.clear();
+    m_rolesChanged = 0;
+    m_entryId.clear();
+    // Back to the first page without the checks of the page left: its entry is over.
+    m_switchingBack = true;
+    m_tabs->setCurrentIndex(0);
+    m_switchingBack = false;
+    m_shownTab = 0;
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+    InitialiseAgain();
+}
+
 CPropertyPageEx* CPropertySheetEx::CurrentPage() const {
     return qobject_cast<CPropertyPageEx*>(m_tabs->currentWidget());
 }

@@ -22,6 +22,10 @@ public:
 
     // The sheet shows the page but does not own it.
     void AddPage(CPropertyPageEx* page);
+    // Starts over for another entry: no roles, the first page on show, no field holding the
+    // focus (the first one takes it, as in a new sheet), initialisation again at the next show.
+    // The pages start over on their own.
+    void Reset();
     CPropertyPageEx* CurrentPage() const;
     QTabWidget* Tabs() const { return m_tabs; }
     QToolBar* CommandBar() const { return m_commandBar; }

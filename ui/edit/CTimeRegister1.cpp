@@ -32,9 +32,6 @@ CSpinEdit* MakeSpin(QWidget* parent, const char* name, bool digitsOnly) {
 
 CTimeRegister1::CTimeRegister1(QWidget* parent)
     : CPropertyPageEx(tr("Required"), parent),
-      m_date(Clock::Now()),
-      m_importance(AppSettings.defaultImportance),
-      m_urgency(AppSettings.defaultUrgency),
       m_roleCombo(new CAutoComboBox(this)),
       m_importanceSpin(MakeSpin(this, "importance", true)),
       m_urgencySpin(MakeSpin(this, "urgency", true)),
@@ -85,6 +82,12 @@ CTimeRegister1::CTimeRegister1(QWidget* parent)
     connect(m_personCombo, &CAutoComboBox::FocusLost, this, &CTimeRegister1::OnPersonLeft);
 }
 
+void CTimeRegister1::Reset() {
+    ClearTextFields(*this);  // before the fields: emptying a box counts as a change
+    static_cast<TimeEntryRequired&>(*this) = TimeEntryRequired();
+    InitialiseAgain();
+}
+
 bool CTimeRegister1::DoDataExchange(bool save) {
     if (!ExchangeUInt(save, m_hoursSpin, m_hours, 0, 24) ||
         !ExchangeUInt(save, m_minutesSpin, m_minutes, 0, 60))
@@ -121,8 +124,8 @@ void CTimeRegister1::OnInitDialog() {
     m_roleCombo->SetEditMargins();
     m_personCombo->SetEditMargins();
     CAdoRecordset rs(AppDatabase);
-    FillNames(rs, *m_roleCombo, QStringLiteral("SELECT * FROM Role WHERE ID <> 1"));
-    FillNames(rs, *m_personCombo, QStringLiteral("SELECT * FROM People WHERE ID <> 1"));
+    FillNames(rs, *m_roleCombo, "Role");
+    FillNames(rs, *m_personCombo, "People");
     if (!m_isNew)
         LoadEntry();
     m_changed = 0;

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "ui/edit/CPropertyPageEx.h"
-
-#include <QDateTime>
-#include <QString>
+#include "ui/edit/TimeEntryFields.h"
 
 class CAutoComboBox;
 class CSpinEdit;
@@ -12,24 +10,14 @@ class QLineEdit;
 
 // The "Required" page of the time-entry sheet: primary role, importance, urgency, description,
 // key person, duration and date. It writes nothing; the save steps use its members.
-class CTimeRegister1 : public CPropertyPageEx {
+class CTimeRegister1 : public CPropertyPageEx, public TimeEntryRequired {
     Q_OBJECT
 public:
     explicit CTimeRegister1(QWidget* parent = nullptr);
 
-    int m_changed = 0;
-    QString m_personId = QStringLiteral("1");
-    QString m_roleId = QStringLiteral("1");
-    QString m_entryId;
-    int m_isNew = 1;
-    unsigned m_hours = 0;
-    unsigned m_minutes = 0;
-    QString m_role;
-    QString m_keyPerson;
-    QDateTime m_date;
-    unsigned m_importance;
-    unsigned m_urgency;
-    QString m_description;
+    // Starts over for another entry: the fields of a new page, empty boxes, and initialisation
+    // again at the next show.
+    void Reset();
 
 protected:
     void OnInitDialog() override;
@@ -50,8 +38,4 @@ private:
     CSpinEdit* m_hoursSpin;
     CSpinEdit* m_minutesSpin;
     QDateEdit* m_dateEdit;
-    // The cleaned names the resolved identifiers stand for: a box whose text no longer matches
-    // (emptied, or retyped and confirmed without leaving it) gives its identifier up again.
-    QString m_roleIdFor;
-    QString m_personIdFor;
 };

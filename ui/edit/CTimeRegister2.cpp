@@ -65,6 +65,14 @@ CTimeRegister2::CTimeRegister2(QWidget* parent)
     connect(m_subcategoryCombo, &CAutoComboBox::FocusLost, this, &CTimeRegister2::OnSubcategoryLeft);
 }
 
+void CTimeRegister2::Reset() {
+    ClearTextFields(*this);
+    m_subcategoryCombo->clear();
+    m_statusList->setCurrentIndex(0);
+    static_cast<TimeEntryOptional&>(*this) = TimeEntryOptional();
+    InitialiseAgain();
+}
+
 bool CTimeRegister2::DoDataExchange(bool save) {
     if (save) {
         m_category = m_categoryCombo->currentText();
@@ -89,7 +97,7 @@ bool CTimeRegister2::DoDataExchange(bool save) {
 void CTimeRegister2::OnInitDialog() {
     CPropertyPageEx::OnInitDialog();
     CAdoRecordset rs(AppDatabase);
-    FillNames(rs, *m_categoryCombo, QStringLiteral("SELECT * FROM Category WHERE ID <> 1"));
+    FillNames(rs, *m_categoryCombo, "Category");
     LoadEntry();
     UpdateData(false);
     // Showing the loaded note is no change by the user.
@@ -160,7 +168,7 @@ void CTimeRegister2::RefillSubcategories(const QString& keptSubcategory) {
             m_subcategoryIdFor = SqlText(name);
         }
     }
-    m_subcategoryCombo->AddStrings(names);
+    m_subcategoryCombo->SetStrings(names);
     if (!m_subcategoryIdFor.isEmpty())
         m_subcategoryCombo->setEditText(keptSubcategory);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "ui/edit/CPropertyPageEx.h"
-
-#include <QString>
+#include "ui/edit/TimeEntryFields.h"
 
 class CAutoComboBox;
 class QComboBox;
@@ -10,23 +9,17 @@ class QPlainTextEdit;
 
 // The "Optional" page of the time-entry sheet: category, subcategory, status and note. The
 // Subcategory box lists the subcategories of the category last left in the Category box.
-class CTimeRegister2 : public CPropertyPageEx {
+class CTimeRegister2 : public CPropertyPageEx, public TimeEntryOptional {
     Q_OBJECT
 public:
     explicit CTimeRegister2(QWidget* parent = nullptr);
 
+    // Starts over for another entry (see CTimeRegister1::Reset); the Subcategory box lists nothing.
+    void Reset();
+
     // Reads the entry's stored values into the members; the edit command runs it before the
     // sheet opens, because the page initialises only when the user opens it.
     void LoadEntry();
-
-    int m_changed = 0;
-    QString m_subcategoryId = QStringLiteral("1");
-    QString m_categoryId = QStringLiteral("1");
-    QString m_entryId;
-    QString m_category;
-    QString m_subcategory;
-    QString m_note;
-    int m_status = 0;
 
 protected:
     void OnInitDialog() override;
@@ -43,7 +36,4 @@ private:
     CAutoComboBox* m_categoryCombo;
     CAutoComboBox* m_subcategoryCombo;
     QComboBox* m_statusList;
-    // The cleaned names the resolved identifiers stand for (see CTimeRegister1).
-    QString m_categoryIdFor;
-    QString m_subcategoryIdFor;
 };

@@ -5,6 +5,7 @@
 #include "data/CTransaction.h"
 #include "ui/edit/CAutoComboBox.h"
 
+#include <QAbstractSpinBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QLocale>
@@ -24,13 +25,28 @@ bool IsDecimalId(const QString& text) {
     return true;
 }
 
-bool FillNames(CAdoRecordset& rs, CAutoComboBox& box, const QString& sql, int column) {
-    if (!rs.Open(sql))
+bool FillNames(CAdoRecordset& rs, CAutoComboBox& box, const char* table) {
+    const quint64 version = AppDatabase.TableVersion(table);
+    if (box.ListedVersion() == version) {
+        box.ShowFirstItem();
+        return true;
+    }
+    if (!rs.Open(QStringLiteral("SELECT Name FROM %1 WHERE ID <> 1").arg(QLatin1String(table))))
         return false;
     QStringList names;
-    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) names << rs.GetFieldText(column);
-    box.AddStrings(names);
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) names << rs.GetFieldText(0);
+    box.SetStrings(names);
+    box.SetListedVersion(version);
     return true;
+}
+
+void ClearTextFields(QWidget& page) {
+    // setText and setPlainText, unlike clear(), also drop the undo history.
+    for (QLineEdit* edit : page.findChildren<QLineEdit*>()) {
+        if (!qobject_cast<QAbstractSpinBox*>(edit->parentWidget()))
+            edit->setText(QString());
+    }
+    for (QPlainTextEdit* edit : page.findChildren<QPlainTextEdit*>()) edit->setPlainText(QString());
 }
 
 void SetShortDateDisplay(QDateEdit& picker) {

@@ -12,9 +12,15 @@ QString ShownName(const QString& storedName);
 // Identifiers travel as decimal texts; only such texts are ever written into a statement.
 bool IsDecimalId(const QString& text);
 
-// Runs `sql` and adds column `column` of every row to the box's list (the box sorts them).
-// Returns whether the query opened.
-bool FillNames(CAdoRecordset& rs, CAutoComboBox& box, const QString& sql, int column = 1);
+// Lists the names of `table` (Role, People or Category; the reserved row left out) in the box,
+// sorted by the box. A box that already lists the table as it stands keeps its list and shows
+// its first item again. Returns whether the box lists the names.
+bool FillNames(CAdoRecordset& rs, CAutoComboBox& box, const char* table);
+
+// Empties every text field of `page` (undo history included; the date and number pickers'
+// own fields are left to their values).
+class QWidget;
+void ClearTextFields(QWidget& page);
 
 // Shows `text` in the box only when it differs, so that showing unchanged values is no change
 // notification (and the user's caret stays where it was).

@@ -12,6 +12,7 @@
 #include "platform/Prompts.h"
 #include "resources/StringTable.h"
 #include "ui/edit/CPropertySheetEx.h"
+#include "ui/edit/CTimeEntrySheet.h"
 #include "ui/edit/CTimeRegister1.h"
 #include "ui/edit/CTimeRegister2.h"
 #include "ui/edit/EditHelpers.h"
@@ -261,13 +262,11 @@ bool UnlinkRoles(CAdoRecordset& rs, const QString& entryId) {
            rs.Open(QStringLiteral("DELETE FROM RoleTime WHERE TimeRegister = %1").arg(entryId));
 }
 
-bool AddTimeEntry(SavedEntry& saved) {
-    CPropertySheetEx sheet(QCoreApplication::translate("Kairova", "Time Register"));
-    CTimeRegister1 required;
-    CTimeRegister2 optional;
-    sheet.AddPage(&required);
-    sheet.AddPage(&optional);
-    if (Prompts::RunModal(sheet) != QDialog::Accepted)
+bool AddTimeEntry(CTimeEntrySheet& entrySheet, SavedEntry& saved) {
+    entrySheet.Prepare();
+    CTimeRegister1& required = entrySheet.Required();
+    CTimeRegister2& optional = entrySheet.Optional();
+    if (Prompts::RunModal(entrySheet.Sheet()) != QDialog::Accepted)
         return false;
     CWaitCursor wait;
     CAdoRecordset rs(AppDatabase);
@@ -292,17 +291,11 @@ bool AddTimeEntry(SavedEntry& saved) {
     return true;
 }
 
-EditOutcome EditTimeEntry(const QString& entryId, SavedEntry& saved) {
-    CPropertySheetEx sheet(QCoreApplication::translate("Kairova", "Time Register"));
-    CTimeRegister1 required;
-    CTimeRegister2 optional;
-    sheet.AddPage(&required);
-    sheet.AddPage(&optional);
-    sheet.m_entryId = entryId;
-    required.m_entryId = entryId;
-    required.m_isNew = 0;
-    optional.m_entryId = entryId;
-    optional.LoadEntry();
+EditOutcome EditTimeEntry(CTimeEntrySheet& entrySheet, const QString& entryId, SavedEntry& saved) {
+    entrySheet.Prepare(entryId);
+    CPropertySheetEx& sheet = entrySheet.Sheet();
+    CTimeRegister1& required = entrySheet.Required();
+    CTimeRegister2& optional = entrySheet.Optional();
     CAdoRecordset rs(AppDatabase);
     RoleIdsOfEntry(rs, entryId);
     rs.Close();

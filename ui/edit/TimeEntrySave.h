@@ -3,6 +3,7 @@
 #include <QString>
 
 class CAdoRecordset;
+class CTimeEntrySheet;
 class CTimeRegister1;
 class CTimeRegister2;
 
@@ -18,7 +19,7 @@ struct SavedEntry {
 // Runs the time-entry sheet for a new entry and, after OK, stores the entry, its roles
 // (EntryRoleIds, the caller emptied it) and its optional data. The entry, its links and its
 // counters are one transaction. False on Cancel or when the entry was not stored.
-bool AddTimeEntry(SavedEntry& saved);
+bool AddTimeEntry(CTimeEntrySheet& sheet, SavedEntry& saved);
 
 enum class EditOutcome {
     NothingSaved,  // cancelled, or nothing was changed
@@ -28,7 +29,7 @@ enum class EditOutcome {
 
 // Runs the sheet on the existing entry `entryId` (EntryRoleIds is loaded here) and saves what the
 // user changed.
-EditOutcome EditTimeEntry(const QString& entryId, SavedEntry& saved);
+EditOutcome EditTimeEntry(CTimeEntrySheet& sheet, const QString& entryId, SavedEntry& saved);
 
 // The save steps come in two halves. The checks clean the typed texts and resolve the typed
 // names to identifiers, asking or creating as the Silent and AutoAddNew options say; they write

@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisRow.h"
 #include "data/CAdoRecordset.h"
+#include "ui/edit/CTimeEntrySheet.h"
 #include "ui/main/CPeriod.h"
 #include "ui/main/NamedItemRow.h"
 #include "ui/main/TimeEntryRow.h"
@@ -87,6 +88,8 @@ public:
     std::vector<NamedItemRow> m_namedRows;
     std::vector<AnalysisRow> m_analysisRows;
     CAdoRecordset m_listRecordset;
+    // The time-entry sheet, kept between the entries it edits.
+    CTimeEntrySheet m_entrySheet;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -60,7 +60,7 @@ bool KindOfRow(const CMainView& view, int row, DeleteKind& kind) {
 void CMainView::NewTimeEntry() {
     EntryRoleIds.clear();
     SavedEntry saved;
-    if (!AddTimeEntry(saved))
+    if (!AddTimeEntry(m_entrySheet, saved))
         return;
     if (CurrentMode != 0) {
         SetWorkingMode(ID_MODE_TIME_REGISTER);
@@ -90,7 +90,7 @@ void CMainView::EditRow(int row) {
             const int total = ParseDurationText(DurationLabel()->text());
             const int amount = ParseDurationText(m_timeRows[size_t(row)].AmountText());
             SavedEntry saved;
-            const EditOutcome outcome = EditTimeEntry(m_timeRows[size_t(row)].IdText(), saved);
+            const EditOutcome outcome = EditTimeEntry(m_entrySheet, m_timeRows[size_t(row)].IdText(), saved);
             if (outcome == EditOutcome::Saved) {
                 // The row keeps its place even when its date no longer fits the period.
                 Show(m_timeRows[size_t(row)], saved);
