@@ -11,80 +11,37 @@
 #include "ui/edit/CAutoComboBox.h"
 #include "ui/edit/EditHelpers.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 
-namespace {
-
-constexpr int kNameLimit = 50;
-
-}  // namespace
-
 CCategoryDlg::CCategoryDlg(QWidget* parent)
-    : CDialog(parent),
-      m_nameEdit(new QLineEdit(this)),
-      m_prioritySpin(new CSpinEdit(this)),
+    : CNamedItemDlg(QStringLiteral("categoryDialog"), tr("Category"), parent),
       m_categoryRadio(new QRadioButton(tr("Category"), this)),
       m_subcategoryRadio(new QRadioButton(tr("Subcategory of:"), this)),
-      m_parentCombo(new CAutoComboBox(this)),
-      m_noteEdit(new QPlainTextEdit(this)) {
-    setObjectName(QStringLiteral("categoryDialog"));
-    setWindowTitle(tr("Category"));
+      m_parentCombo(new CAutoComboBox(this)) {
     SetTitleBand(tr("Category"));
-    m_nameEdit->setObjectName(QStringLiteral("name"));
-    m_nameEdit->setMaxLength(kNameLimit);
-    m_prioritySpin->setObjectName(QStringLiteral("priority"));
-    m_prioritySpin->SetDigitsOnly(true);
-    m_prioritySpin->setAlignment(Qt::AlignCenter);
     m_categoryRadio->setObjectName(QStringLiteral("kindCategory"));
     m_subcategoryRadio->setObjectName(QStringLiteral("kindSubcategory"));
     m_parentCombo->setObjectName(QStringLiteral("parent"));
-    m_noteEdit->setObjectName(QStringLiteral("note"));
-    m_noteEdit->setTabChangesFocus(true);
     // An item keeps its kind: moving it to the other table would overwrite an unrelated row there.
     m_categoryRadio->setEnabled(false);
     m_subcategoryRadio->setEnabled(false);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CCategoryDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CCategoryDlg::reject);
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(8, kTitleBandHeight + 6, 8, 8);
-    grid->addWidget(new QLabel(tr("Name:"), this), 0, 0);
-    grid->addWidget(m_nameEdit, 0, 1, 1, 2);
-    grid->addWidget(new QLabel(tr("Priority:"), this), 1, 0);
-    grid->addWidget(m_prioritySpin, 1, 1);
-    grid->addWidget(m_categoryRadio, 2, 0, 1, 3);
-    grid->addWidget(m_subcategoryRadio, 3, 0);
-    grid->addWidget(m_parentCombo, 3, 1, 1, 2);
-    grid->addWidget(new QLabel(tr("Note:"), this), 4, 0, 1, 3);
-    grid->addWidget(m_noteEdit, 5, 0, 1, 3);
-    grid->addWidget(buttons, 6, 0, 1, 3);
-    grid->setRowStretch(5, 1);
-    grid->setColumnStretch(2, 1);
-    resize(240, 300);
-
-    connect(m_nameEdit, &QLineEdit::textChanged, this, &CCategoryDlg::SetChanged);
-    connect(m_prioritySpin, &QLineEdit::textChanged, this, &CCategoryDlg::SetChanged);
-    connect(m_noteEdit, &QPlainTextEdit::textChanged, this, &CCategoryDlg::SetChanged);
+    LayOut([this](QGridLayout& grid, int row) {
+        grid.addWidget(m_categoryRadio, row, 0, 1, 3);
+        grid.addWidget(m_subcategoryRadio, row + 1, 0);
+        grid.addWidget(m_parentCombo, row + 1, 1, 1, 2);
+        return row + 2;
+    });
     connect(m_parentCombo, &QComboBox::activated, this, &CCategoryDlg::SetChanged);
 }
 
 bool CCategoryDlg::DoDataExchange(bool save) {
-    if (!ExchangeUInt(save, m_prioritySpin, m_priority, 1, 5))
+    if (!ExchangeItem(save))
         return false;
     if (save) {
-        m_name = m_nameEdit->text();
-        m_note = m_noteEdit->toPlainText();
         m_parent = m_parentCombo->currentText();
         m_kind = m_subcategoryRadio->isChecked() ? 1 : 0;
     } else {
-        ShowText(*m_nameEdit, m_name);
-        ShowText(*m_noteEdit, m_note);
         m_parentCombo->setEditText(m_parent);
         m_categoryRadio->setChecked(m_kind == 0);
         m_subcategoryRadio->setChecked(m_kind == 1);

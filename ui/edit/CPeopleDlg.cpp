@@ -10,12 +10,6 @@
 #include "resources/StringTable.h"
 #include "ui/edit/EditHelpers.h"
 
-#include <QDialogButtonBox>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-
 namespace {
 
 constexpr uint8_t kRolesMode = 2;
@@ -24,43 +18,12 @@ constexpr uint8_t kPeopleMode = 3;
 }  // namespace
 
 CPeopleDlg::CPeopleDlg(QWidget* parent)
-    : CDialog(parent),
-      m_nameEdit(new QLineEdit(this)),
-      m_prioritySpin(new CSpinEdit(this)),
-      m_noteEdit(new QPlainTextEdit(this)) {
-    setObjectName(QStringLiteral("peopleDialog"));
-    setWindowTitle(tr("People"));
+    : CNamedItemDlg(QStringLiteral("peopleDialog"), tr("People"), parent) {
     if (CurrentMode == kRolesMode)
         SetTitleBand(tr("Role"));
     else if (CurrentMode == kPeopleMode)
         SetTitleBand(tr("People"));
-    m_nameEdit->setObjectName(QStringLiteral("name"));
-    m_nameEdit->setMaxLength(50);
-    m_prioritySpin->setObjectName(QStringLiteral("priority"));
-    m_prioritySpin->SetDigitsOnly(true);
-    m_prioritySpin->setAlignment(Qt::AlignCenter);
-    m_noteEdit->setObjectName(QStringLiteral("note"));
-    m_noteEdit->setTabChangesFocus(true);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CPeopleDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CPeopleDlg::reject);
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(8, kTitleBandHeight + 6, 8, 8);
-    grid->addWidget(new QLabel(tr("Name:"), this), 0, 0);
-    grid->addWidget(m_nameEdit, 0, 1, 1, 2);
-    grid->addWidget(new QLabel(tr("Priority:"), this), 1, 0);
-    grid->addWidget(m_prioritySpin, 1, 1);
-    grid->addWidget(new QLabel(tr("Note:"), this), 2, 0, 1, 3);
-    grid->addWidget(m_noteEdit, 3, 0, 1, 3);
-    grid->addWidget(buttons, 4, 0, 1, 3);
-    grid->setRowStretch(3, 1);
-    grid->setColumnStretch(2, 1);
-    resize(240, 300);
-
-    connect(m_nameEdit, &QLineEdit::textChanged, this, &CPeopleDlg::SetChanged);
-    connect(m_prioritySpin, &QLineEdit::textChanged, this, &CPeopleDlg::SetChanged);
-    connect(m_noteEdit, &QPlainTextEdit::textChanged, this, &CPeopleDlg::SetChanged);
+    LayOut();
 }
 
 QString CPeopleDlg::Table() {
@@ -68,14 +31,7 @@ QString CPeopleDlg::Table() {
 }
 
 bool CPeopleDlg::DoDataExchange(bool save) {
-    if (save) {
-        m_name = m_nameEdit->text();
-        m_note = m_noteEdit->toPlainText();
-    } else {
-        ShowText(*m_nameEdit, m_name);
-        ShowText(*m_noteEdit, m_note);
-    }
-    return ExchangeUInt(save, m_prioritySpin, m_priority, 1, 5);
+    return ExchangeItem(save);
 }
 
 void CPeopleDlg::OnInitDialog() {

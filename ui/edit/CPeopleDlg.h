@@ -1,24 +1,12 @@
 #pragma once
 
-#include "platform/CDialog.h"
-
-#include <QString>
-
-class CSpinEdit;
-class QLineEdit;
-class QPlainTextEdit;
+#include "ui/edit/CNamedItemDlg.h"
 
 // Edits one existing role (working mode Roles) or person (any other mode): name, priority, note.
-class CPeopleDlg : public CDialog {
+class CPeopleDlg : public CNamedItemDlg {
     Q_OBJECT
 public:
     explicit CPeopleDlg(QWidget* parent = nullptr);
-
-    int m_changed = 0;
-    QString m_itemId;
-    QString m_name;
-    QString m_note;
-    unsigned m_priority = 1;
 
 protected:
     void OnInitDialog() override;
@@ -27,9 +15,4 @@ protected:
 
 private:
     static QString Table();
-    void SetChanged() { m_changed = 1; }
-
-    QLineEdit* m_nameEdit;
-    CSpinEdit* m_prioritySpin;
-    QPlainTextEdit* m_noteEdit;
 };
