@@ -1,6 +1,8 @@
 // On a copy of the 100,000-entry database, each against one bare sqlite3 transaction running the
 // same statements: saving one new time entry with two roles through the real sheet and save
-// sequence, and deleting a role linked to 2,000 entries through the main view's Delete command.
+// sequence (argument 0: the sheet kept between entries, as the main view keeps it; 1: a sheet
+// built for every entry, as the first entry of a session has it), and deleting a role linked to
+// 2,000 entries through the main view's Delete command.
 #include "app/AppState.h"
 #include "bench/Generator.h"
 #include "data/CAdoConnection.h"
@@ -24,6 +26,7 @@
 
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <memory>
 #include <sqlite3.h>
 
 namespace {
@@ -93,17 +96,20 @@ void BM_SaveNewEntryProgram(benchmark::State& state) {
         sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     };
     Prompts::SetHandler(&prompts);
-    CTimeEntrySheet entrySheet;
+    const bool buildEachTime = state.range(0) == 1;
+    auto entrySheet = std::make_unique<CTimeEntrySheet>();
     for (auto _ : state) {
+        if (buildEachTime)
+            entrySheet = std::make_unique<CTimeEntrySheet>();
         EntryRoleIds = {QStringLiteral("3")};
         SavedEntry saved;
-        if (!AddTimeEntry(entrySheet, saved))
+        if (!AddTimeEntry(*entrySheet, saved))
             state.SkipWithError("the entry was not saved");
     }
     Prompts::SetHandler(nullptr);
     AppDatabase.SetPath(QString());
 }
-BENCHMARK(BM_SaveNewEntryProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveNewEntryProgram)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same statements as the program's save, on one bare connection in one transaction.
 class CBareSave {
