@@ -290,8 +290,14 @@ QStringList CheckAfterKill(const QString& dbPath, const QString& logPath, Figure
         if (stored.entries.contains(id))
             faults << "the deleted entry " + id + " is back";
     }
+    // A made role or category the cut-off change was deleting is judged with that change.
+    const QString kind = model.pending ? model.pending->value(0) : QString();
+    const QString pendingOwner = kind == "r" || kind == "c"
+                                     ? (kind == "r" ? "Role:" : "Category:") + model.pending->value(1)
+                                     : QString();
     for (auto it = model.made.cbegin(); it != model.made.cend(); ++it) {
-        if (!model.deletedOwners.contains(it.key()) && stored.named.value(it.key()) != it.value())
+        if (it.key() != pendingOwner && !model.deletedOwners.contains(it.key()) &&
+            stored.named.value(it.key()) != it.value())
             faults << "the made item " + it.key() + " is gone";
     }
     QString resolution;
