@@ -1,9 +1,5 @@
 #include "analysis/Analysis.h"
 #include "tests/analysis/AnalysisFixture.h"
-#include "tests/support/TestEnv.h"
-#include "ui/main/CPeriod.h"
-
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -14,20 +10,7 @@ namespace {
 const QDateTime kNow(QDate(2024, 3, 13), QTime(15, 20));
 const QDate kToday = kNow.date();
 
-CPeriod AllPeriod() {
-    CPeriod period;
-    period.SetCommand(ID_PERIOD_ALL);
-    return period;
-}
-
-class AdvancedAnalysisTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        m_env.MakeDatabase();
-    }
-    TestEnv m_env;
-};
+using AdvancedAnalysisTest = AnalysisTest;
 
 }  // namespace
 

@@ -1,13 +1,9 @@
 #include "analysis/CAnalysisDlg.h"
 #include "analysis/CChartWnd.h"
 #include "app/AppSettings.h"
-#include "app/AppState.h"
 #include "platform/Clock.h"
 #include "tests/support/CScriptedPrompts.h"
-#include "tests/support/FixtureRecords.h"
-#include "tests/support/TestEnv.h"
-#include "ui/main/CMainListModel.h"
-#include "ui/main/CMainView.h"
+#include "tests/ui/MainViewFixture.h"
 #include "ui/main/Commands.h"
 
 #include <QApplication>
@@ -21,32 +17,16 @@
 
 namespace {
 
-// A fresh database, US dates, start-up state and the clock on Wednesday 13 March 2024.
-class AnalysisCommandsTest : public ::testing::Test {
+// The main view's fixture with the clock on Wednesday 13 March 2024 and one entry of role Lead.
+class AnalysisCommandsTest : public MainViewFixture {
 protected:
     void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        m_env.MakeDatabase();
-        ResetStartupState();
+        MainViewFixture::SetUp();
         Clock::SetNow(QDateTime(QDate(2024, 3, 13), QTime(10, 30)));
         AddNamedItem("Role", 2, "Lead");
         AddEntry({.id = 1, .date = "2024-03-11", .minutes = 130, .status = 1});
         AddRoleLink(1, 2, 1);
     }
-    void TearDown() override {
-        Clock::ResetNow();
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            EXPECT_FALSE(widget->isVisible()) << "left open: " << widget->objectName().toStdString();
-    }
-
-    static QStringList Column(const CMainView& view, int column) {
-        QStringList texts;
-        for (int row = 0; row < view.Model()->rowCount(); ++row)
-            texts << view.Model()->index(row, column).data().toString();
-        return texts;
-    }
-
-    TestEnv m_env;
 };
 
 // Picks `index` in the basic or the advanced list of the analysis dialog and presses Analyze.

@@ -3,6 +3,8 @@
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 
+#include <QLocale>
+
 namespace AnalysisFixture {
 
 namespace {
@@ -15,6 +17,17 @@ int NextId(const QString& table) {
 }
 
 }  // namespace
+
+void AnalysisTest::SetUp() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    m_env.MakeDatabase();
+}
+
+CPeriod AllPeriod() {
+    CPeriod period;
+    period.SetCommand(ID_PERIOD_ALL);
+    return period;
+}
 
 int AddTimeEntry(const Entry& entry) {
     const int id = NextId(QStringLiteral("TimeRegister"));

@@ -2,11 +2,14 @@
 
 #include "analysis/AnalysisResult.h"
 #include "tests/support/FixtureRecords.h"
+#include "tests/support/TestEnv.h"
+#include "ui/main/CPeriod.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
 #include <vector>
 
 // Entries for analysis tests, written straight into the test database that AppDatabase points to.
@@ -24,6 +27,16 @@ struct Entry {
     int importance = 1;
     int urgency = 1;
 };
+
+// A fresh database and the US English locale, for the analyses run straight.
+class AnalysisTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    TestEnv m_env;
+};
+
+// The period "All".
+CPeriod AllPeriod();
 
 // The entry under the next free ID, with its RoleTime links; returns the ID.
 int AddTimeEntry(const Entry& entry);

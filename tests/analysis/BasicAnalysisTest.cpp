@@ -1,10 +1,7 @@
 #include "analysis/Analysis.h"
 #include "analysis/BasicAnalysis.h"
 #include "tests/analysis/AnalysisFixture.h"
-#include "tests/support/TestEnv.h"
 #include "ui/main/CPeriod.h"
-
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -14,20 +11,7 @@ namespace {
 
 const QDateTime kNow(QDate(2024, 3, 13), QTime(15, 20));  // a Wednesday
 
-CPeriod AllPeriod() {
-    CPeriod period;
-    period.SetCommand(ID_PERIOD_ALL);
-    return period;
-}
-
-class BasicAnalysisTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        m_env.MakeDatabase();
-    }
-    TestEnv m_env;
-};
+using BasicAnalysisTest = AnalysisTest;
 
 }  // namespace
 
