@@ -111,89 +111,6 @@ void BM_SaveNewEntryProgram(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveNewEntryProgram)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same statements as the program's save, on one bare connection in one transaction.
-class CBareSave {
-public:
-    explicit CBareSave(const QString& path) {
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
-        Exec("PRAGMA synchronous=FULL");
-        m_next = Number("SELECT MAX(ID) FROM TimeRegister") + 1;
-        m_nextLink = Number("SELECT MAX(ID) FROM RoleTime") + 1;
-    }
-    ~CBareSave() { sqlite3_close(m_db); }
-
-    bool Save() {
-        const int entry = m_next++;
-        bool ok = Number("SELECT ID FROM Role WHERE Name = (SELECT Name FROM Role WHERE ID = 2)") == 2 &&
-                  Number("SELECT ID FROM People WHERE Name = (SELECT Name FROM People WHERE ID = 2)") == 2;
-        ok &= Exec("BEGIN IMMEDIATE");
-        ok &=
-            Exec(QStringLiteral("INSERT INTO TimeRegister(ID,Description,OccurTime,Duration,People,Category,"
-                                "Subcategory,Status,Note,Importance,Urgency) VALUES(%1,'Weekly review',"
-                                "'2024-03-14',60,2,1,1,0,'',1,1)")
-                     .arg(entry));
-        ok &= Counter("TimeRegister", entry);
-        for (int role : {2, 3}) {
-            Number(QStringLiteral("SELECT ID FROM RoleTime WHERE TimeRegister = %1 AND Role = %2")
-                       .arg(entry)
-                       .arg(role));
-            const int link = m_nextLink++;
-            ok &= Exec(QStringLiteral("INSERT INTO RoleTime(ID, Role, TimeRegister) VALUES(%1,%2,%3)")
-                           .arg(link)
-                           .arg(role)
-                           .arg(entry));
-            ok &= Counter("RoleTime", link);
-        }
-        Number(QStringLiteral("SELECT ID FROM TimeRegister WHERE ID=%1").arg(entry));
-        ok &= Exec(QStringLiteral("DELETE FROM TimeRegister WHERE ID=%1").arg(entry));
-        ok &=
-            Exec(QStringLiteral("INSERT INTO TimeRegister(ID,Description,OccurTime,Duration,People,Category,"
-                                "Subcategory,Status,Note,Importance,Urgency) VALUES(%1,'Weekly review',"
-                                "'2024-03-14',60,2,1,1,0,'',1,1)")
-                     .arg(entry));
-        return Exec("COMMIT") && ok;
-    }
-
-private:
-    bool Exec(const QString& sql) {
-        return sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    bool Counter(const char* table, int id) {
-        return Exec(
-                   QStringLiteral("DELETE FROM Autonumber WHERE TableName='%1'").arg(QLatin1String(table))) &&
-               Exec(QStringLiteral("INSERT INTO Autonumber(TableName,LastID) VALUES('%1',%2)")
-                        .arg(QLatin1String(table))
-                        .arg(id));
-    }
-    int Number(const QString& sql) {
-        sqlite3_stmt* stmt = nullptr;
-        int value = 0;
-        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK &&
-            sqlite3_step(stmt) == SQLITE_ROW)
-            value = sqlite3_column_int(stmt, 0);
-        sqlite3_finalize(stmt);
-        return value;
-    }
-
-    sqlite3* m_db = nullptr;
-    int m_next = 0;
-    int m_nextLink = 0;
-};
-
-void BM_SaveNewEntryBaseline(benchmark::State& state) {
-    CDatabaseCopy copy;
-    if (!copy.Ok()) {
-        state.SkipWithError("no benchmark database");
-        return;
-    }
-    CBareSave bare(copy.Path());
-    for (auto _ : state) {
-        if (!bare.Save())
-            state.SkipWithError("the bare save failed");
-    }
-}
-BENCHMARK(BM_SaveNewEntryBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 // A bare connection beside the program's, for the fixtures and the baselines.
 class CBare {
 public:
@@ -235,6 +152,71 @@ public:
 private:
     sqlite3* m_db = nullptr;
 };
+
+// The same statements as the program's save (the entry written, then written again with its
+// optional data), on one bare connection in one transaction.
+class CBareSave : public CBare {
+public:
+    explicit CBareSave(const QString& path) : CBare(path) {
+        m_next = Number("SELECT MAX(ID) FROM TimeRegister") + 1;
+        m_nextLink = Number("SELECT MAX(ID) FROM RoleTime") + 1;
+    }
+
+    bool Save() {
+        const int entry = m_next++;
+        const QString insert =
+            QStringLiteral(
+                "INSERT INTO TimeRegister(ID,Description,OccurTime,Duration,People,Category,"
+                "Subcategory,Status,Note,Importance,Urgency) VALUES(%1,'Weekly review',"
+                "'2024-03-14',60,2,1,1,0,'',1,1)")
+                .arg(entry);
+        bool ok = Number("SELECT ID FROM Role WHERE Name = (SELECT Name FROM Role WHERE ID = 2)") == 2 &&
+                  Number("SELECT ID FROM People WHERE Name = (SELECT Name FROM People WHERE ID = 2)") == 2;
+        ok &= Exec("BEGIN IMMEDIATE");
+        ok &= Exec(insert);
+        ok &= Counter("TimeRegister", entry);
+        for (int role : {2, 3}) {
+            Number(QStringLiteral("SELECT ID FROM RoleTime WHERE TimeRegister = %1 AND Role = %2")
+                       .arg(entry)
+                       .arg(role));
+            const int link = m_nextLink++;
+            ok &= Exec(QStringLiteral("INSERT INTO RoleTime(ID, Role, TimeRegister) VALUES(%1,%2,%3)")
+                           .arg(link)
+                           .arg(role)
+                           .arg(entry));
+            ok &= Counter("RoleTime", link);
+        }
+        Number(QStringLiteral("SELECT ID FROM TimeRegister WHERE ID=%1").arg(entry));
+        ok &= Exec(QStringLiteral("DELETE FROM TimeRegister WHERE ID=%1").arg(entry));
+        ok &= Exec(insert);
+        return Exec("COMMIT") && ok;
+    }
+
+private:
+    bool Counter(const char* table, int id) {
+        return Exec(
+                   QStringLiteral("DELETE FROM Autonumber WHERE TableName='%1'").arg(QLatin1String(table))) &&
+               Exec(QStringLiteral("INSERT INTO Autonumber(TableName,LastID) VALUES('%1',%2)")
+                        .arg(QLatin1String(table))
+                        .arg(id));
+    }
+    int m_next = 0;
+    int m_nextLink = 0;
+};
+
+void BM_SaveNewEntryBaseline(benchmark::State& state) {
+    CDatabaseCopy copy;
+    if (!copy.Ok()) {
+        state.SkipWithError("no benchmark database");
+        return;
+    }
+    CBareSave bare(copy.Path());
+    for (auto _ : state) {
+        if (!bare.Save())
+            state.SkipWithError("the bare save failed");
+    }
+}
+BENCHMARK(BM_SaveNewEntryBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DeleteRoleProgram(benchmark::State& state) {
     CDatabaseCopy copy;
@@ -295,12 +277,3 @@ void BM_DeleteRoleBaseline(benchmark::State& state) {
 BENCHMARK(BM_DeleteRoleBaseline)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

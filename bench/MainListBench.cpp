@@ -16,8 +16,8 @@
 #include <malloc.h>
 #include <sqlite3.h>
 
-// The Time Register over "All" of a 100,000-entry database (or KAIROVA_BENCH_ENTRIES): the view's rebuild against a bare
-// sqlite3 walk of the same statement, the memory the listed rows take, and the cost of
+// The Time Register over "All" of a 100,000-entry database (or KAIROVA_BENCH_ENTRIES): the view's rebuild
+// against a bare sqlite3 walk of the same statement, the memory the listed rows take, and the cost of
 // scrolling through them.
 
 namespace {
@@ -133,14 +133,3 @@ void BM_ScrollPage(benchmark::State& state) {
 BENCHMARK(BM_ScrollPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    AppDatabase.Close();
-    return 0;
-}

@@ -1,0 +1,20 @@
+// The main of the benchmarks that drive the program's widgets: offscreen unless the environment
+// names a platform, one QApplication, then every benchmark of the program.
+#include "data/CAdoConnection.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    AppDatabase.Close();
+    return 0;
+}
