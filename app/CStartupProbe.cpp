@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdio>
 
 void CStartupProbe::InstallIfRequested(QWidget* listViewport) {
@@ -15,18 +16,19 @@ void CStartupProbe::InstallIfRequested(QWidget* listViewport) {
 }
 
 bool CStartupProbe::eventFilter(QObject* watched, QEvent* event) {
-    const bool result = QObject::eventFilter(watched, event);
     // The list is built when ListDirty has been cleared; the paint after that shows its rows.
-    if (event->type() == QEvent::Paint && !ListDirty && !m_done) {
-        m_done = true;
-        QMetaObject::invokeMethod(
-            this,
-            [] {
-                std::fputs("kairova: list painted\n", stderr);
-                std::fflush(stderr);
-                QCoreApplication::exit(0);
-            },
-            Qt::QueuedConnection);
-    }
-    return result;
+    if (event->type() != QEvent::Paint || ListDirty || m_done)
+        return QObject::eventFilter(watched, event);
+    m_done = true;
+    // The list paints here, so that the time read next is the time its rows were drawn.
+    watched->event(event);
+    // steady_clock is CLOCK_MONOTONIC on Linux, the clock the benchmark reads before the start.
+    const long long paintedNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                    std::chrono::steady_clock::now().time_since_epoch())
+                                    .count();
+    std::fprintf(stderr, "kairova: list painted %lld\n", paintedNs);
+    std::fflush(stderr);
+    QMetaObject::invokeMethod(
+        this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    return true;
 }

@@ -3,8 +3,9 @@
 #include <QObject>
 
 // For measuring start-up: when the environment asks for it (KAIROVA_STARTUP_PROBE=1), the first
-// paint of the main list once it holds its rows writes "kairova: list painted" to standard error
-// and ends the program.
+// paint of the main list once it holds its rows writes "kairova: list painted <ns>" to standard
+// error, <ns> being the monotonic clock in nanoseconds when that paint was done, and then ends the
+// program (so whoever measures need not wait, and the ending is not part of the figure).
 class CStartupProbe : public QObject {
     Q_OBJECT
 public:

@@ -1,10 +1,12 @@
 // The start-up baseline: a minimal Qt Widgets program that paints one window with a line of text
-// (as every real window has), says so and ends.
+// (as every real window has), writes "window painted <ns>" with the monotonic clock in nanoseconds
+// when that paint was done, and ends.
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -14,14 +16,17 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
         painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Hello"));
+        painter.end();
         if (m_done)
             return;
         m_done = true;
-        QTimer::singleShot(0, [] {
-            std::fputs("window painted\n", stderr);
-            std::fflush(stderr);
-            QApplication::exit(0);
-        });
+        // steady_clock is CLOCK_MONOTONIC on Linux, the clock the benchmark reads before the start.
+        const long long paintedNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                        std::chrono::steady_clock::now().time_since_epoch())
+                                        .count();
+        std::fprintf(stderr, "window painted %lld\n", paintedNs);
+        std::fflush(stderr);
+        QTimer::singleShot(0, [] { QApplication::exit(0); });
     }
 
 private:

@@ -2,18 +2,38 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 // From starting `kairova` on the 100,000-entry database (current week) to the first paint of its
 // list, against a minimal Qt Widgets program that paints one window, both started the same way.
+// Each program writes the monotonic time of its paint; its ending is not part of the figure.
 namespace {
 
 constexpr int kEntries = 100000;
+
+// The programs write the same clock (steady_clock is CLOCK_MONOTONIC on Linux).
+long long MonotonicNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The nanoseconds written after `line` ("<line> <ns>") in `output`; -1 when there are none.
+long long PaintedNs(const QByteArray& output, const QByteArray& line) {
+    for (const QByteArray& text : output.split('\n')) {
+        if (!text.startsWith(line + ' '))
+            continue;
+        bool ok = false;
+        const long long ns = text.mid(line.size() + 1).trimmed().toLongLong(&ok);
+        return ok ? ns : -1;
+    }
+    return -1;
+}
 
 // A private home whose data folder holds a copy of the benchmark database.
 class CHome {
@@ -25,7 +45,9 @@ public:
     }
     bool Ready() const { return m_ready; }
 
-    // Starts `program` here and returns the milliseconds until it wrote `line` and ended, or -1.
+    // Starts `program` here and returns the milliseconds from just before the start to the
+    // monotonic time the program wrote after `line` when it painted, or -1. The program's ending
+    // is waited for (so runs never overlap) but not counted.
     double Run(const QString& program, const QByteArray& line) const {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -34,12 +56,12 @@ public:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("KAIROVA_STARTUP_PROBE"), QStringLiteral("1"));
         process.setProcessEnvironment(environment);
-        QElapsedTimer timer;
-        timer.start();
+        const long long startNs = MonotonicNs();
         process.start(program, {});
-        if (!process.waitForFinished(60000) || !process.readAllStandardError().contains(line))
+        if (!process.waitForFinished(60000))
             return -1;
-        return double(timer.nsecsElapsed()) / 1e6;
+        const long long paintedNs = PaintedNs(process.readAllStandardError(), line);
+        return paintedNs < startNs ? -1 : double(paintedNs - startNs) / 1e6;
     }
 
 private:
