@@ -3,10 +3,11 @@
 #include "app/AppSettings.h"
 #include "app/AppState.h"
 #include "app/CAboutDlg.h"
+#include "app/CFirstListPaint.h"
 #include "app/CRegistryKey.h"
 #include "app/CSplashWnd.h"
-#include "app/CStartupProbe.h"
 #include "app/ProgramIcon.h"
+#include "app/StartupProbe.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/Identifiers.h"
@@ -130,7 +131,6 @@ bool CMainApp::InitInstance() {
     AppDatabase.EnableDailyBackup(true);
     // The desktop matches the window to the installed launcher and its icons by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KAIROVA_APP_ID));
-    QGuiApplication::setWindowIcon(ProgramIcon());
     m_frame = std::make_unique<CMainFrame>();
     m_frame->SetApplicationHandler([this](int command) {
         if (command != ID_APP_ABOUT)
@@ -138,8 +138,18 @@ bool CMainApp::InitInstance() {
         CAboutDlg::OnAbout(m_frame.get());
         return true;
     });
-    CStartupProbe::InstallIfRequested(m_frame->View()->List()->viewport());
+    auto* firstPaint = new CFirstListPaint(m_frame->View()->List()->viewport());
+    InstallStartupProbeIfRequested(*firstPaint);
+    QObject::connect(
+        firstPaint, &CFirstListPaint::Painted, m_frame.get(), [this] { AfterFirstPaint(); },
+        Qt::QueuedConnection);
     m_frame->show();
-    CSplashWnd::ShowSplashScreen(QStringLiteral(":/kairova/logo.png"), 800, m_frame.get());
     return true;
+}
+
+void CMainApp::AfterFirstPaint() {
+    // Neither is part of the first screen: the icon only reaches the desktop's task bar, and the
+    // splash goes up over the finished window a moment later.
+    QGuiApplication::setWindowIcon(ProgramIcon());
+    CSplashWnd::ShowSplashScreen(QStringLiteral(":/kairova/logo.png"), 800, m_frame.get());
 }

@@ -33,6 +33,8 @@ public:
 
 private:
     bool PrepareDatabase();
+    // The start-up work that waits until the list has been painted with its rows.
+    void AfterFirstPaint();
 
     QString m_programFolder;
     std::unique_ptr<QLockFile> m_lock;

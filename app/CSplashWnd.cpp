@@ -1,4 +1,5 @@
 #include "app/CSplashWnd.h"
+
 #include "platform/ResourceIcon.h"
 
 #include <QApplication>

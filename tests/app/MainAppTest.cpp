@@ -2,6 +2,7 @@
 #include "app/AppState.h"
 #include "app/CMainApp.h"
 #include "app/CRegistryKey.h"
+#include "app/CSplashWnd.h"
 #include "data/CAdoConnection.h"
 #include "data/Identifiers.h"
 #include "data/Schema.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -118,6 +120,22 @@ TEST_F(MainAppTest, StartLoadsTheCountersAndOptions) {
     EXPECT_EQ(LastIds.subcategory, 12);
     EXPECT_EQ(LastIds.people, 1);
     EXPECT_EQ(AppSettings.maxGraphItems, 9);
+}
+
+// The first screen is the frame with its list filled; the splash and the program's icon follow
+// right after that paint.
+TEST_F(MainAppTest, SplashAndIconComeRightAfterTheListIsPainted) {
+    QGuiApplication::setWindowIcon(QIcon());
+    CMainApp app(ProgramFolder());
+    ASSERT_TRUE(Start(app));
+    EXPECT_EQ(CSplashWnd::Current(), nullptr);
+    EXPECT_TRUE(QGuiApplication::windowIcon().isNull());
+    ASSERT_TRUE(QTest::qWaitFor([] { return CSplashWnd::Current() != nullptr; }));
+    EXPECT_FALSE(ListDirty);
+    EXPECT_EQ(CSplashWnd::Current()->parentWidget(), app.MainFrame());
+    EXPECT_TRUE(CSplashWnd::Current()->isVisible());
+    EXPECT_FALSE(QGuiApplication::windowIcon().isNull());
+    CSplashWnd::Current()->HideSplashScreen();
 }
 
 TEST_F(MainAppTest, WhereTheDatabaseIsLookedFor) {
