@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -14,10 +15,11 @@ bool CFirstListPaint::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Paint || ListDirty || m_done)
         return QObject::eventFilter(watched, event);
     m_done = true;
-    // The list paints here, so that whoever is told knows the rows are drawn.
-    watched->event(event);
-    emit Painted();
+    // Delivered here the usual way (the list draws its rows through its own filter on the
+    // viewport), so that whoever is told knows the rows are drawn.
     watched->removeEventFilter(this);
+    QCoreApplication::sendEvent(watched, event);
+    emit Painted();
     deleteLater();
     return true;
 }
