@@ -4,6 +4,7 @@
 #include "app/AppState.h"
 #include "app/CAboutDlg.h"
 #include "app/CFirstListPaint.h"
+#include "app/CProgramStyle.h"
 #include "app/CRegistryKey.h"
 #include "app/CSplashWnd.h"
 #include "app/ProgramIcon.h"
@@ -131,6 +132,7 @@ bool CMainApp::InitInstance() {
     AppDatabase.EnableDailyBackup(true);
     // The desktop matches the window to the installed launcher and its icons by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KAIROVA_APP_ID));
+    CProgramStyle::Install();
     m_frame = std::make_unique<CMainFrame>();
     m_frame->SetApplicationHandler([this](int command) {
         if (command != ID_APP_ABOUT)

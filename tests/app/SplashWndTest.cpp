@@ -27,8 +27,8 @@ public:
         resize(240, 320);
         show();
     }
-    // Shortcuts fire only in the active window. The main window is shown after the splash, as
-    // at start-up, and takes the focus back from it where the platform gave it to the splash.
+    // Shortcuts fire only in the active window. The splash goes up over the shown main window, as
+    // at start-up, which takes the focus back where the platform gave it to the splash.
     void Activate() {
         activateWindow();
         m_edit->setFocus();
