@@ -94,7 +94,7 @@ bool CMainApp::PrepareDatabase() {
                 .arg(path));
         return false;
     }
-    switch (CheckDatabase(path)) {
+    switch (CheckDatabase(AppDatabase)) {
         case DatabaseState::NotADatabase:
             StartupMessage(
                 QCoreApplication::translate("Kairova", "The file %1 is not a Kairova database.").arg(path));

@@ -113,26 +113,27 @@ DatabaseState CreateDatabase(const QString& path) {
 }
 
 DatabaseState CheckDatabase(const QString& path) {
+    CAdoConnection connection(path);
+    return CheckDatabase(connection);
+}
+
+DatabaseState CheckDatabase(CAdoConnection& connection) {
+    const QString path = connection.Path();
     const QFileInfo info(path);
     if (!info.exists())
         return DatabaseState::Missing;
     if (!info.isFile() || info.size() == 0)
         return DatabaseState::NotADatabase;
-    sqlite3* db = nullptr;
     // Read-write (never created): a journal left hot by a crash must be rolled back before the
     // file can be read at all, and a read-only connection cannot do that.
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
-        SQLITE_OK) {
-        sqlite3_close(db);
+    sqlite3* db = connection.Handle();
+    if (!db)
         return DatabaseState::NotADatabase;
-    }
-    sqlite3_busy_timeout(db, CAdoConnection::kBusyTimeoutMs);
     // One read transaction: no other program can change the file between the queries and the
     // size check.
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     DatabaseState state = Inspect(db, path);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
     if (state == DatabaseState::Ready && (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable()))
         state = DatabaseState::ReadOnly;
     return state;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class CAdoConnection;
+
 // Outcome of checking or making the database file at start-up.
 // NotADatabase: no SQLite file, or one without the program's tables; UnknownSchema: a newer format;
 // Damaged: the program's file, cut short or with a table missing; Busy: another program holds a
@@ -28,6 +30,9 @@ DatabaseState CreateDatabase(const QString& path);
 // most. Nothing is written, except that a change a crash left half done is rolled back first, as
 // SQLite does on every open.
 DatabaseState CheckDatabase(const QString& path);
+// The same check through `connection`'s own handle, which stays open for the program's queries
+// (the file's schema is then read once at start-up, not twice).
+DatabaseState CheckDatabase(CAdoConnection& connection);
 
 // The schema's SQL text.
 QString SchemaSql();
