@@ -13,6 +13,7 @@
 #include "data/CAdoRecordset.h"
 #include "data/Identifiers.h"
 #include "data/Schema.h"
+#include "platform/CFileLock.h"
 #include "platform/Prompts.h"
 #include "resources/StringTable.h"
 #include "ui/main/CMainFrame.h"
@@ -24,7 +25,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLockFile>
 #include <QStandardPaths>
 
 namespace {
@@ -84,11 +84,10 @@ bool CMainApp::PrepareDatabase() {
         StartupMessage(QCoreApplication::translate("Kairova", "Cannot create the database %1.").arg(path));
         return false;
     }
-    m_lock = std::make_unique<QLockFile>(LockPath(path));
-    m_lock->setStaleLockTime(0);
+    m_lock = std::make_unique<CFileLock>(LockPath(path));
     // Only a lock held by a running program refuses the start; a folder where no lock can be
     // made is read-only, and the check below says so.
-    if (!m_lock->tryLock(0) && m_lock->error() == QLockFile::LockFailedError) {
+    if (m_lock->TryLock() == CFileLock::Result::HeldElsewhere) {
         StartupMessage(
             QCoreApplication::translate("Kairova", "Kairova is already running with the database %1.")
                 .arg(path));

@@ -4,8 +4,8 @@
 
 #include <memory>
 
+class CFileLock;
 class CMainFrame;
-class QLockFile;
 
 // The application object: chooses the database, loads the counters and options, and creates
 // the main window. Nothing is saved at the end: every change is written when it is made.
@@ -37,6 +37,6 @@ private:
     void AfterFirstPaint();
 
     QString m_programFolder;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<CFileLock> m_lock;
     std::unique_ptr<CMainFrame> m_frame;
 };
