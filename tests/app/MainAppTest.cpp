@@ -78,7 +78,7 @@ TEST_F(MainAppTest, FirstStartMakesTheDatabaseAndTheSecondLeavesItAlone) {
         EXPECT_EQ(AppDatabase.Path(), DataFolderDatabase());
         ASSERT_NE(app.MainFrame(), nullptr);
         EXPECT_TRUE(app.MainFrame()->isVisible());
-        EXPECT_TRUE(ListDirty);
+        EXPECT_FALSE(ListDirty);  // dirty at the start, built as the window opened
         EXPECT_EQ(CurrentMode, 0);
         EXPECT_EQ(LastIds.role, 1);
         EXPECT_EQ(LastIds.timeRegister, 0);

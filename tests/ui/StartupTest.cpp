@@ -1,3 +1,4 @@
+#include "app/AppState.h"
 #include "app/CMainApp.h"
 #include "data/CAdoConnection.h"
 #include "data/Schema.h"
@@ -9,7 +10,8 @@
 
 using Startup = MainViewFixture;
 
-// The first paint after start-up fills the Time Register of the current week.
+// The Time Register of the current week is built as the window opens, before anything of it is
+// painted, so that its first paint shows the rows.
 TEST_F(Startup, FirstPaintListsTheCurrentWeek) {
     const QString path = m_env.Dir() + "/data/Kairova/Kairova.cdb";
     ASSERT_EQ(CreateDatabase(path), DatabaseState::Created);
@@ -23,11 +25,13 @@ TEST_F(Startup, FirstPaintListsTheCurrentWeek) {
     ASSERT_TRUE(application.InitInstance());
     CMainFrame& frame = *application.MainFrame();
     EXPECT_EQ(AppDatabase.Path(), path);
-    frame.grab();
-    QApplication::processEvents();
+    EXPECT_FALSE(ListDirty);
     EXPECT_EQ(frame.View()->CountLabel()->text(), "Total: 2 Items");
     EXPECT_EQ(frame.View()->DurationLabel()->text(), "2:15");
     EXPECT_EQ(frame.ModeBar()->ShownText(0), "Time Register");
     EXPECT_EQ(frame.ModeBar()->ShownText(1), "Current week");
+    frame.grab();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.View()->CountLabel()->text(), "Total: 2 Items");
     frame.close();
 }

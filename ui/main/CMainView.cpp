@@ -510,6 +510,13 @@ void CMainView::RebuildIfDirty() {
         RefreshList(CurrentMode);
 }
 
+void CMainView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The paint that follows then draws the rows at once, as when the window first opens; a
+    // message of the rebuild comes before the window rather than inside a paint.
+    RebuildIfDirty();
+}
+
 void CMainView::paintEvent(QPaintEvent* event) {
     // Rebuilt right after this paint: a rebuild may show a message, which must not run inside it.
     if (ListDirty)
