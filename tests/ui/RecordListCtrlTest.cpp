@@ -2,12 +2,14 @@
 #include "tests/support/WidgetEvents.h"
 #include "ui/main/CListItemModel.h"
 #include "ui/main/CRecordListCtrl.h"
+#include "ui/main/CRecordRowDelegate.h"
 #include "ui/main/Commands.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QMenu>
+#include <QStandardItemModel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -140,6 +142,61 @@ TEST_F(RecordList, StripsColourTheOddRows) {
             const QPoint point(220, RowPoint(row).y());
             EXPECT_EQ(picture.pixelColor(point).name(), wanted.name())
                 << "row " << row << " strips " << strips;
+        }
+    }
+}
+
+namespace {
+
+// The cells as Qt's item drawing makes them from the same options.
+class CStyleDrawnRows : public CRecordRowDelegate {
+public:
+    using CRecordRowDelegate::CRecordRowDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+};
+
+// A list of texts in two columns, the second right-aligned, with row 1 selected.
+QImage ListPicture(bool styleDrawn, Qt::LayoutDirection direction, bool strips) {
+    QStandardItemModel model;
+    const char* const texts[][2] = {{"Alpha", "10: 5"},
+                                    {"Meeting with the whole team about next year's budget", "1:30"},
+                                    {"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD (RTL)", "0: 0"},
+                                    {"\xF0\x9F\x99\x82 emoji, 'quotes' and %_", ""},
+                                    {"", "123456789: 5"}};
+    for (int status = 0; const auto& row : texts) {
+        QList<QStandardItem*> items{new QStandardItem(QString::fromUtf8(row[0])),
+                                    new QStandardItem(QString::fromUtf8(row[1]))};
+        items[1]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        for (QStandardItem* item : items) item->setData(status % 4, kRowStatusRole);
+        model.appendRow(items);
+        ++status;
+    }
+    CRecordListCtrl list;
+    list.setLayoutDirection(direction);
+    list.SetStrips(strips);
+    if (styleDrawn)
+        list.setItemDelegate(new CStyleDrawnRows(list));
+    list.resize(240, 120);
+    list.setModel(&model);
+    list.setColumnWidth(0, 150);
+    list.setColumnWidth(1, 60);
+    list.selectRow(1);
+    return list.viewport()->grab().toImage();
+}
+
+}  // namespace
+
+// The list draws its cells as Qt's own item drawing would: colours, selection, elision,
+// alignment, in either direction.
+TEST(RecordListCells, DrawnAsTheStyleDrawsThem) {
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        for (bool strips : {true, false}) {
+            const QImage drawn = ListPicture(false, direction, strips);
+            const QImage expected = ListPicture(true, direction, strips);
+            ASSERT_EQ(drawn.size(), expected.size());
+            EXPECT_TRUE(drawn == expected) << "direction " << direction << " strips " << strips;
         }
     }
 }
