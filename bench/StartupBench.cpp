@@ -6,8 +6,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <vector>
 
 // From starting `kairova` on the 100,000-entry database (current week) to the first paint of its
 // list, against a minimal Qt Widgets program that paints one window, both started the same way.
@@ -69,34 +71,41 @@ private:
     bool m_ready = false;
 };
 
-// Both in turn in every iteration, so a change in the machine's load shifts both alike.
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Both in turn in every iteration, so a change in the machine's load shifts both alike; the
+// figures are medians, so that one start the machine held up does not move them.
 void StartToFirstListPaint(benchmark::State& state) {
     CHome home;
     if (!home.Ready()) {
         state.SkipWithError("no benchmark database");
         return;
     }
-    double program = 0, baseline = 0;
+    std::vector<double> program, baseline, ratios;
     for (auto _ : state) {
         const double a = home.Run(QStringLiteral(KAIROVA_PROGRAM), "kairova: list painted");
         const double b = home.Run(QStringLiteral(KAIROVA_MINIMAL_WINDOW), "window painted");
-        if (a < 0 || b < 0) {
+        if (a <= 0 || b <= 0) {
             state.SkipWithError("a program did not paint and end");
             return;
         }
-        program += a;
-        baseline += b;
+        program.push_back(a);
+        baseline.push_back(b);
+        ratios.push_back(a / b);
         state.SetIterationTime((a + b) / 1000);
     }
-    const double iterations = double(state.iterations());
-    state.counters["kairova_ms"] = program / iterations;
-    state.counters["minimal_window_ms"] = baseline / iterations;
-    state.counters["ratio"] = program / baseline;
+    state.counters["kairova_ms"] = Median(program);
+    state.counters["minimal_window_ms"] = Median(baseline);
+    state.counters["ratio"] = Median(ratios);
 }
 
 }  // namespace
 
-BENCHMARK(StartToFirstListPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(StartToFirstListPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(31);
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
