@@ -2,7 +2,6 @@
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -131,13 +130,3 @@ BENCHMARK(RecordsetToBareRatio)
     ->MinWarmUpTime(0.5)
     ->UseManualTime()
     ->MinTime(3);
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

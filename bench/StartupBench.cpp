@@ -1,6 +1,5 @@
 #include "bench/Generator.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -106,13 +105,3 @@ void StartToFirstListPaint(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(StartToFirstListPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(31);
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

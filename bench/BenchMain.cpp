@@ -1,5 +1,5 @@
-// The main of the benchmarks that drive the program's widgets: offscreen unless the environment
-// names a platform, one QApplication, then every benchmark of the program.
+// The main of the benchmarks: one QApplication (offscreen unless the environment names a
+// platform), for those that drive the program's windows, then every benchmark of the program.
 #include "data/CAdoConnection.h"
 
 #include <QApplication>
