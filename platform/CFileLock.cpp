@@ -22,10 +22,10 @@ int OpenForLocking(const QByteArray& path) {
 // Whether `fd` is still the file at `path`: a holder that let go removed the file it had locked,
 // and a lock on that removed file keeps no one else out.
 bool IsFileAt(int fd, const QByteArray& path) {
-    struct stat open {};
+    struct stat held {};
     struct stat named {};
-    return ::fstat(fd, &open) == 0 && ::stat(path.constData(), &named) == 0 && open.st_dev == named.st_dev &&
-           open.st_ino == named.st_ino;
+    return ::fstat(fd, &held) == 0 && ::stat(path.constData(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
 }
 
 }  // namespace

@@ -152,7 +152,8 @@ namespace {
 class CStyleDrawnRows : public CRecordRowDelegate {
 public:
     using CRecordRowDelegate::CRecordRowDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         QStyledItemDelegate::paint(painter, option, index);
     }
 };

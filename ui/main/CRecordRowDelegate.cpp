@@ -40,7 +40,8 @@ void CRecordRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->setFont(cell.font);
     painter->setPen(cell.palette.color(
         TextGroup(cell), cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->drawText(textRect, QStyle::visualAlignment(cell.direction, cell.displayAlignment) | Qt::TextSingleLine,
+    painter->drawText(textRect,
+                      QStyle::visualAlignment(cell.direction, cell.displayAlignment) | Qt::TextSingleLine,
                       cell.fontMetrics.elidedText(text, cell.textElideMode, textRect.width()));
     painter->restore();
 }

@@ -14,7 +14,8 @@ public:
     // Left to right, the style draws the cell's panel (background, selection) and the text, one
     // line elided to the cell, is drawn here: the style's item drawing would measure it several
     // times over. The picture is the same.
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
