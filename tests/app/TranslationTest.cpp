@@ -5,12 +5,12 @@
 #include "app/COptionsDlg.h"
 #include "app/Translations.h"
 #include "platform/CDialog.h"
-#include "platform/Clock.h"
 #include "platform/Prompts.h"
 #include "resources/StringTable.h"
 #include "tests/support/CScriptedPrompts.h"
 #include "tests/support/FixtureRecords.h"
 #include "tests/support/TestEnv.h"
+#include "tests/ui/MainViewFixture.h"
 #include "ui/edit/CAddRoleDlg.h"
 #include "ui/edit/CCategoryDlg.h"
 #include "ui/edit/CPeopleDlg.h"
@@ -185,13 +185,10 @@ QSet<std::pair<QString, QString>> GatheredTexts(const QString& path) {
 
 // A fresh database with one of each record, US dates and the clock on Wednesday 14 January 2004;
 // every lookup of a text goes through the bracket translator.
-class Translation : public ::testing::Test {
+class Translation : public MainViewFixture {
 protected:
     void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        m_env.MakeDatabase();
-        ResetStartupState();
-        Clock::SetNow(QDateTime(QDate(2004, 1, 14), QTime(10, 30)));
+        MainViewFixture::SetUp();
         AddNamedItem("Role", 2, "Author");
         AddNamedItem("People", 2, "Ann");
         AddNamedItem("Category", 2, "Work");
@@ -211,9 +208,7 @@ protected:
     // differs from the class) could never be translated.
     void TearDown() override {
         QCoreApplication::removeTranslator(&m_translator);
-        Clock::ResetNow();
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            EXPECT_FALSE(widget->isVisible()) << "left open: " << widget->objectName().toStdString();
+        MainViewFixture::TearDown();
 #ifdef KAIROVA_AUDIT_TS
         const QSet<std::pair<QString, QString>> gathered = GatheredTexts(QStringLiteral(KAIROVA_AUDIT_TS));
         ASSERT_FALSE(gathered.isEmpty()) << KAIROVA_AUDIT_TS;
@@ -227,7 +222,6 @@ protected:
 #endif
     }
 
-    TestEnv m_env;
     CBracketTranslator m_translator;
 };
 
