@@ -4,6 +4,7 @@
 // built for every entry, as the first entry of a session has it), and deleting a role linked to
 // 2,000 entries through the main view's Delete command.
 #include "app/AppState.h"
+#include "bench/CBenchPrompts.h"
 #include "bench/Generator.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
@@ -25,32 +26,12 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <functional>
 #include <memory>
 #include <sqlite3.h>
 
 namespace {
 
 constexpr int kEntries = 100000;
-
-// Answers the sheet with a script and every question with one answer.
-class CBenchPrompts : public CPromptHandler {
-public:
-    std::function<void(QDialog&)> m_script;
-    int m_answer = AnswerNo;
-    int RunModal(QDialog& dialog) override {
-        dialog.setResult(QDialog::Rejected);
-        dialog.show();
-        m_script(dialog);
-        return dialog.result();
-    }
-    QAction* PopupMenu(QMenu&, const QPoint&) override { return nullptr; }
-    int MessageBox(QWidget*, const QString&, const QString&, MsgIcon, MsgButtons) override {
-        return m_answer;
-    }
-    bool OpenUrl(const QUrl&) override { return false; }
-    void ShowInputPanel() override {}
-};
 
 // A private copy of the cached database, so the saves do not change the shared one.
 class CDatabaseCopy {

@@ -4,9 +4,9 @@
 // and the baseline one after the other, so a change in the machine's load shifts both alike;
 // the program's time is the benchmark's time, the baseline's and the ratio are counters.
 #include "app/AppState.h"
+#include "bench/CBenchPrompts.h"
 #include "bench/Generator.h"
 #include "data/CAdoConnection.h"
-#include "platform/CPromptHandler.h"
 #include "platform/Prompts.h"
 #include "ui/main/CMainView.h"
 #include "ui/main/Commands.h"
@@ -27,26 +27,6 @@ namespace {
 const char kBareQuery[] =
     "SELECT ID,OccurTime,Description,Duration,Status FROM TimeRegister WHERE Description LIKE '%meet%' "
     "ORDER BY OccurTime,Importance,ID";
-
-// Fills the Search dialog and presses its Search button.
-class CSearchPrompts : public CPromptHandler {
-public:
-    int RunModal(QDialog& dialog) override {
-        dialog.setResult(QDialog::Rejected);
-        dialog.show();
-        dialog.findChild<QLineEdit*>(QStringLiteral("findText"))->setText(QStringLiteral("meet"));
-        dialog.findChild<QCheckBox*>(QStringLiteral("inDescription"))->setChecked(true);
-        dialog.findChild<QCheckBox*>(QStringLiteral("inNote"))->setChecked(false);
-        dialog.findChild<QPushButton*>(QStringLiteral("search"))->click();
-        return dialog.result();
-    }
-    QAction* PopupMenu(QMenu&, const QPoint&) override { return nullptr; }
-    int MessageBox(QWidget*, const QString&, const QString&, MsgIcon, MsgButtons) override {
-        return AnswerOk;
-    }
-    bool OpenUrl(const QUrl&) override { return false; }
-    void ShowInputPanel() override {}
-};
 
 // The bare statement walked with every column read, as the list reads them; the rows found.
 long BareSearch(sqlite3* db) {
@@ -80,7 +60,14 @@ void BM_Search(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     ResetStartupState();
-    CSearchPrompts prompts;
+    CBenchPrompts prompts;
+    prompts.m_answer = AnswerOk;
+    prompts.m_script = [](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("findText"))->setText(QStringLiteral("meet"));
+        dialog.findChild<QCheckBox*>(QStringLiteral("inDescription"))->setChecked(true);
+        dialog.findChild<QCheckBox*>(QStringLiteral("inNote"))->setChecked(false);
+        dialog.findChild<QPushButton*>(QStringLiteral("search"))->click();
+    };
     Prompts::SetHandler(&prompts);
     CMainView view;
     view.SetPeriod(ID_PERIOD_ALL);
