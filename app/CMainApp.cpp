@@ -27,6 +27,8 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 
+#include <cstdio>
+
 namespace {
 
 // "TopDir" when it names a folder, else the user's data folder (an empty text would put the
@@ -42,7 +44,10 @@ QString TopFolder() {
     return QDir::home().absoluteFilePath(topDir);
 }
 
+// Also on standard error, where a start from a terminal or a session log keeps it.
 void StartupMessage(const QString& text) {
+    std::fprintf(stderr, "kairova: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
     Prompts::MessageBox(nullptr, text, AppTitle(), MsgIcon::Stop);
 }
 
@@ -57,7 +62,16 @@ CMainApp::~CMainApp() {
 }
 
 QString CMainApp::LockPath(const QString& databasePath) {
-    return databasePath + QStringLiteral(".lock");
+    // Named after the file the path leads to, so that every way to one database (a link to it, its
+    // folder spelt through a link) meets the same lock.
+    const QFileInfo info(databasePath);
+    const QString resolved = info.canonicalFilePath();
+    if (!resolved.isEmpty())
+        return resolved + QStringLiteral(".lock");
+    // Not made yet: the name it will have in its real folder.
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return (folder.isEmpty() ? info.absolutePath() : folder) + u'/' + info.fileName() +
+           QStringLiteral(".lock");
 }
 
 bool CMainApp::LocateDatabase() {
@@ -78,19 +92,41 @@ void CMainApp::LoadStartupState() {
     LoadAppSettings();
 }
 
+bool CMainApp::TakeLock(const QString& path) {
+    const QString lockPath = LockPath(path);
+    m_lock = std::make_unique<CFileLock>(lockPath);
+    switch (m_lock->TryLock()) {
+        case CFileLock::Result::Locked:
+            return true;
+        case CFileLock::Result::HeldElsewhere:
+            StartupMessage(
+                QCoreApplication::translate("Kairova", "Kairova is already running with the database %1.")
+                    .arg(path));
+            return false;
+        case CFileLock::Result::Unavailable:
+            break;
+    }
+    // Without the lock only a folder that cannot be written keeps changes off the file (no journal
+    // can be made there); the start then says the database is read-only or cannot be made.
+    if (!QFileInfo(QFileInfo(lockPath).absolutePath()).isWritable())
+        return true;
+    StartupMessage(
+        QCoreApplication::translate(
+            "Kairova",
+            "Kairova cannot lock the database %1 (the lock file %2 cannot be used) and does not start.")
+            .arg(path, lockPath));
+    return false;
+}
+
 bool CMainApp::PrepareDatabase() {
     const QString path = AppDatabase.Path();
+    // The lock comes before the database is made: of two first starts at once, only the one that
+    // holds it makes the file, and the other one is told that Kairova is running.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!TakeLock(path))
+        return false;
     if (!QFileInfo::exists(path) && CreateDatabase(path) != DatabaseState::Created) {
         StartupMessage(QCoreApplication::translate("Kairova", "Cannot create the database %1.").arg(path));
-        return false;
-    }
-    m_lock = std::make_unique<CFileLock>(LockPath(path));
-    // Only a lock held by a running program refuses the start; a folder where no lock can be
-    // made is read-only, and the check below says so.
-    if (m_lock->TryLock() == CFileLock::Result::HeldElsewhere) {
-        StartupMessage(
-            QCoreApplication::translate("Kairova", "Kairova is already running with the database %1.")
-                .arg(path));
         return false;
     }
     switch (CheckDatabase(AppDatabase)) {

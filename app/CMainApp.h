@@ -28,10 +28,14 @@ public:
 
     CMainFrame* MainFrame() const { return m_frame.get(); }
 
-    // The file name of the lock that keeps a second program off the same database.
+    // The file name of the lock that keeps a second program off the same database: beside the file
+    // the path resolves to, whichever path leads there.
     static QString LockPath(const QString& databasePath);
 
 private:
+    // False when the start must end: another program holds the lock, or no lock can be taken on a
+    // database that could be changed.
+    bool TakeLock(const QString& path);
     bool PrepareDatabase();
     // The start-up work that waits until the list has been painted with its rows.
     void AfterFirstPaint();

@@ -10,12 +10,19 @@
 
 namespace {
 
-// The file at `path` open for locking: for writing where it can be made or written, else for
-// reading (a lock needs no more); -1 when neither can be had.
+// The regular file at `path` open for locking: for writing where it can be made or written, else
+// for reading (a lock needs no more); -1 when neither can be had. A link there is never followed
+// and nothing but a plain file is taken: either could stand for a file the lock is not about.
 int OpenForLocking(const QByteArray& path) {
-    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    int fd = ::open(path.constData(), O_RDWR | O_CREAT | kFlags, 0600);
     if (fd < 0)
-        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        fd = ::open(path.constData(), O_RDONLY | kFlags);
+    struct stat opened {};
+    if (fd >= 0 && (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
     return fd;
 }
 
@@ -24,7 +31,7 @@ int OpenForLocking(const QByteArray& path) {
 bool IsFileAt(int fd, const QByteArray& path) {
     struct stat held {};
     struct stat named {};
-    return ::fstat(fd, &held) == 0 && ::stat(path.constData(), &named) == 0 && held.st_dev == named.st_dev &&
+    return ::fstat(fd, &held) == 0 && ::lstat(path.constData(), &named) == 0 && held.st_dev == named.st_dev &&
            held.st_ino == named.st_ino;
 }
 

@@ -11,7 +11,8 @@ public:
     enum class Result {
         Locked,         // this object holds the lock
         HeldElsewhere,  // another holder has it
-        Unavailable     // no lock can be taken there (read-only folder, no locking on the file system)
+        Unavailable     // no lock can be taken there (read-only folder, no locking on the file system,
+                        // a link or anything but a plain file at the path)
     };
 
     explicit CFileLock(QString path);

@@ -794,5 +794,9 @@
         <source>All</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Kairova cannot lock the database %1 (the lock file %2 cannot be used) and does not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

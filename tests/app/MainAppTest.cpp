@@ -186,6 +186,55 @@ TEST_F(MainAppTest, SecondProgramOnTheSameDatabaseIsRefused) {
     EXPECT_FALSE(Start(third, "Kairova is already running with the database %1."));
 }
 
+// A second start that reaches the running program's database through a link to it is refused,
+// whichever of the two paths came first.
+TEST_F(MainAppTest, EveryPathToOneDatabaseMeetsTheSameLock) {
+    {
+        CMainApp app(ProgramFolder());
+        ASSERT_TRUE(Start(app));
+    }
+    const QString linked = m_env.Dir() + QStringLiteral("/linked");
+    ASSERT_TRUE(QDir().mkpath(linked));
+    ASSERT_TRUE(QFile::link(DataFolderDatabase(), linked + QStringLiteral("/Kairova.cdb")));
+    const QString folders[][2] = {{ProgramFolder(), linked}, {linked, ProgramFolder()}};
+    for (const auto& [firstFolder, secondFolder] : folders) {
+        CMainApp first(firstFolder);
+        ASSERT_TRUE(Start(first));
+        CMainApp second(secondFolder);
+        EXPECT_FALSE(Start(second, "Kairova is already running with the database %1."));
+        EXPECT_EQ(second.MainFrame(), nullptr);
+    }
+}
+
+// A link planted where the lock goes is not followed: the start is refused, and the file it
+// points to (or its absence) stays as it was.
+TEST_F(MainAppTest, ALinkInPlaceOfTheLockRefusesTheStart) {
+    {
+        CMainApp app(ProgramFolder());
+        ASSERT_TRUE(Start(app));
+    }
+    const QString lock = CMainApp::LockPath(DataFolderDatabase());
+    const QString target = m_env.Dir() + QStringLiteral("/home/notes.txt");
+    for (const bool targetExists : {true, false}) {
+        QFile::remove(target);
+        if (targetExists)
+            WriteFile(target, "mine\n");
+        ASSERT_TRUE(QFile::link(target, lock));
+        CMainApp app(ProgramFolder());
+        EXPECT_FALSE(
+            Start(app, QStringLiteral("Kairova cannot lock the database %1 (the lock file %2 cannot be "
+                                      "used) and does not start.")
+                           .arg(QStringLiteral("%1"), lock)));
+        EXPECT_EQ(app.MainFrame(), nullptr);
+        EXPECT_TRUE(QFileInfo(lock).isSymLink());
+        EXPECT_EQ(QFileInfo::exists(target), targetExists);
+        if (targetExists) {
+            EXPECT_EQ(Bytes(target), "mine\n");
+        }
+        ASSERT_TRUE(QFile::remove(lock));
+    }
+}
+
 TEST_F(MainAppTest, FilesItCannotUseAreRefusedAndLeftAsTheyAre) {
     QByteArray otherVersion;
     {

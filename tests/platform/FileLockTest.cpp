@@ -1,5 +1,6 @@
 #include "platform/CFileLock.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -59,6 +60,46 @@ TEST(FileLock, NoFolderNoLock) {
     EXPECT_EQ(lock.TryLock(), Result::Unavailable);
     lock.Unlock();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
+}
+
+// A link at the lock's path is neither followed nor taken, whatever it points to, and neither is
+// a folder; what is there stays as it was.
+TEST(FileLock, NothingButAPlainFileIsTaken) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Kairova.cdb.lock");
+    const QString target = dir.filePath("notes.txt");
+    const struct {
+        const char* name;
+        bool targetExists;
+        bool folder;
+    } cases[] = {
+        {"a link to a file", true, false},
+        {"a link to nothing", false, false},
+        {"a folder", false, true},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(target);
+        if (c.targetExists) {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("mine\n");
+        }
+        ASSERT_TRUE(c.folder ? QDir().mkdir(path) : QFile::link(target, path)) << c.name;
+        {
+            CFileLock lock(path);
+            EXPECT_EQ(lock.TryLock(), Result::Unavailable) << c.name;
+        }
+        const QFileInfo left(path);
+        EXPECT_EQ(left.isSymLink(), !c.folder) << c.name;
+        EXPECT_EQ(left.isDir(), c.folder) << c.name;
+        EXPECT_EQ(QFileInfo::exists(target), c.targetExists) << c.name;
+        if (c.targetExists) {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), "mine\n") << c.name;
+        }
+        ASSERT_TRUE(c.folder ? QDir().rmdir(path) : QFile::remove(path)) << c.name;
+    }
 }
 
 }  // namespace

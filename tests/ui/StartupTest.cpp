@@ -7,6 +7,9 @@
 #include "ui/main/CModeBar.h"
 
 #include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
 
 using Startup = MainViewFixture;
 
@@ -34,4 +37,52 @@ TEST_F(Startup, FirstPaintListsTheCurrentWeek) {
     QApplication::processEvents();
     EXPECT_EQ(frame.View()->CountLabel()->text(), "Total: 2 Items");
     frame.close();
+}
+
+namespace {
+
+// The real program started in `home` with nothing there yet; it reports its first paint and then
+// keeps its window open.
+void StartProgram(QProcess& process, const QString& home) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("HOME"), home + QStringLiteral("/home"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("KAIROVA_STARTUP_PROBE"), QStringLiteral("open"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(KAIROVA_PROGRAM), {});
+}
+
+}  // namespace
+
+// Two first starts at the same moment: the one that holds the lock makes the database and opens
+// its window, the other says that Kairova is running. A refused start waits at its message,
+// which no one answers here; both programs are ended after each try.
+TEST(StartupProcesses, TwoFirstStartsAtOnceOpenOneWindow) {
+    const QByteArray painted = "kairova: list painted";
+    const QByteArray running = "is already running with the database";
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        QTemporaryDir home;
+        QProcess programs[2];
+        for (QProcess& program : programs) StartProgram(program, home.path());
+        QByteArray said[2];
+        auto bothSaid = [&] {
+            for (int i = 0; i < 2; ++i) said[i] += programs[i].readAllStandardError();
+            // Both the paint and a refusal are reported on a line of their own beginning so.
+            return said[0].contains("kairova: ") && said[1].contains("kairova: ");
+        };
+        const bool answered = QTest::qWaitFor(bothSaid, 60000);
+        for (QProcess& program : programs) {
+            program.terminate();
+            program.waitForFinished(10000);
+        }
+        ASSERT_TRUE(answered) << attempt << ": " << said[0].toStdString() << said[1].toStdString();
+        const int windows = int(said[0].contains(painted)) + int(said[1].contains(painted));
+        EXPECT_EQ(windows, 1) << attempt << ": " << said[0].toStdString() << said[1].toStdString();
+        EXPECT_TRUE(said[0].contains(running) || said[1].contains(running))
+            << attempt << ": " << said[0].toStdString() << said[1].toStdString();
+        if (HasFailure())
+            break;
+    }
 }
