@@ -140,7 +140,9 @@ void CChild::EditStored(const QString& tag) {
         SetText(page, "description", description);
         SetText(page, "hours", QString::number(minutes / 60));
         SetText(page, "minutes", QString::number(minutes % 60));
-        EntryRoleIds = further;  // as the Add-role dialog leaves them
+        // As the Add-role dialog leaves them: the entry's primary role first (its row at the
+        // bottom), which the Role box replaces, then the further roles.
+        EntryRoleIds = EntryRoleIds.mid(0, 1) + further;
         PressOk(sheet);
     });
     SavedEntry saved;

@@ -1,3 +1,4 @@
+#include "analysis/Analysis.h"
 #include "app/AppSettings.h"
 #include "data/NamedItems.h"
 #include "resources/StringTable.h"
@@ -6,6 +7,7 @@
 #include "ui/edit/CTimeRegister1.h"
 #include "ui/edit/CTimeRegister2.h"
 #include "ui/edit/TimeEntrySave.h"
+#include "ui/main/CPeriod.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -341,4 +343,56 @@ TEST_F(EditEntry, ChangingTheCategoryDropsASubcategoryItDoesNotHave) {
         PressOk(sheet);
     });
     EXPECT_EQ(Query("SELECT Category, Subcategory FROM TimeRegister WHERE ID = 1"), "2|1");
+}
+
+// The Role box is the entry's primary role: the role it names takes the primary link's place, the
+// further roles stay, and an emptied box links the reserved role 1, as a new entry's empty box
+// does. The role analysis counts the entry once.
+TEST_F(EditEntry, TheRoleBoxReplacesThePrimaryRoleAndKeepsTheFurtherOnes) {
+    const struct {
+        const char* name;
+        QStringList before;  // role IDs in link order
+        const char* typed;
+        const char* after;
+        QStringList analysis;  // role=time of each role with time (an empty name: the reserved role)
+    } cases[] = {
+        {"one role changed", {"2"}, "Editor", "3", {"Editor=1:30", "=24: 0"}},
+        {"one role emptied", {"2"}, "", "1", {"=25:30"}},
+        {"changed, further role kept",
+         {"2", "3"},
+         "Reviewer",
+         "4 3",
+         {"Editor=1:30", "Reviewer=1:30", "=24: 0"}},
+        {"emptied, further role kept", {"2", "3"}, "", "1 3", {"Editor=1:30", "=25:30"}},
+        {"a further role made primary", {"2", "3"}, "Editor", "3", {"Editor=1:30", "=24: 0"}},
+        {"the same role", {"2", "3"}, "Author", "2 3", {"Author=1:30", "Editor=1:30", "=24: 0"}},
+    };
+    CPeriod all;
+    all.SetCommand(ID_PERIOD_ALL);
+    int link = 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList seed{"DELETE FROM RoleTime WHERE TimeRegister = 1"};
+        for (const QString& role : c.before)
+            seed << QStringLiteral("INSERT INTO RoleTime VALUES(%1,%2,1)").arg(++link).arg(role);
+        Seed(seed);
+        EXPECT_EQ(Edit("1",
+                       [&c](QDialog& sheet) {
+                           SetText(RequiredPage(sheet), "role", c.typed);
+                           // A change of the page that also rewrites the links, whatever the box.
+                           SetText(RequiredPage(sheet), "description", c.name);
+                           PressOk(sheet);
+                       }),
+                  EditOutcome::Saved);
+        EXPECT_EQ(Query("SELECT group_concat(Role, ' ') FROM (SELECT Role FROM RoleTime WHERE TimeRegister = "
+                        "1 ORDER BY ID)"),
+                  c.after);
+        QStringList figures;
+        for (const AnalysisRow& row :
+             RunAnalysis(0, all, QDateTime(QDate(2024, 3, 14), QTime(10, 30))).rows) {
+            if (row.figure != QStringLiteral("0: 0"))
+                figures << row.name + u'=' + row.figure;
+        }
+        EXPECT_EQ(figures, c.analysis);
+    }
 }

@@ -108,6 +108,17 @@ bool ReadOptionalColumns(CAdoRecordset& rs, const QString& entryId, OptionalColu
     return true;
 }
 
+// The role of the entry's primary link (its lowest ID) as stored; empty when it has no link.
+bool ReadPrimaryRole(CAdoRecordset& rs, const QString& entryId, QString& roleId) {
+    if (!IsDecimalId(entryId) ||
+        !rs.Open(QStringLiteral("SELECT Role FROM RoleTime WHERE TimeRegister = %1 ORDER BY ID LIMIT 1")
+                     .arg(entryId)))
+        return false;
+    rs.MoveFirst();
+    roleId = rs.IsEOF() ? QString() : rs.GetFieldText(0);
+    return true;
+}
+
 bool DeleteEntryRow(CAdoRecordset& rs, const QString& entryId) {
     return rs.Open(QStringLiteral("DELETE FROM TimeRegister WHERE ID=%1").arg(entryId));
 }
@@ -193,10 +204,21 @@ bool SaveRequired(CAdoRecordset& rs, CTimeRegister1& page, QString& entryId) {
 
 bool SaveRoles(CAdoRecordset& rs, CTimeRegister1& page, const QString& entryId) {
     CTransaction transaction(AppDatabase);
-    if (!transaction.IsActive() || (!page.m_isNew && !UnlinkRoles(rs, entryId)) ||
-        !LinkRole(rs, entryId, page.m_roleId))
+    if (!transaction.IsActive())
         return false;
-    for (const QString& roleId : EntryRoleIds) {
+    QStringList further = EntryRoleIds;
+    if (!page.m_isNew) {
+        // An existing entry's list holds its links in link order, the primary first. The Role box
+        // is the primary role: it takes that place, and the role it replaces goes.
+        QString stored;
+        if (!ReadPrimaryRole(rs, entryId, stored) || !UnlinkRoles(rs, entryId))
+            return false;
+        if (!further.isEmpty() && further.first() == stored)
+            further.removeFirst();
+    }
+    if (!LinkRole(rs, entryId, page.m_roleId))
+        return false;
+    for (const QString& roleId : further) {
         if (!LinkRole(rs, entryId, roleId))
             return false;
     }

@@ -43,7 +43,9 @@ bool CheckOptional(CAdoRecordset& rs, CTimeRegister2& page);
 // Page 1's row: a new entry takes the next identifier (handed back in `entryId`); an existing
 // one is rewritten under its own and keeps its stored category, subcategory, status and note.
 bool SaveRequired(CAdoRecordset& rs, CTimeRegister1& page, QString& entryId);
-// The entry's links: the primary role first, then EntryRoleIds; an existing entry's old links go.
+// The entry's links: the Role box's role (the reserved role 1 when empty) first, then the further
+// roles of EntryRoleIds. An existing entry's old links go; its old primary role, first in
+// EntryRoleIds, is replaced by the Role box's, not kept beside it.
 bool SaveRoles(CAdoRecordset& rs, CTimeRegister1& page, const QString& entryId);
 // Page 2's columns, written over the stored row.
 bool SaveOptional(CAdoRecordset& rs, CTimeRegister2& page);
