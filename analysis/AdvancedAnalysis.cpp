@@ -110,7 +110,7 @@ void AddPriorityLines(int kind, CAdoRecordset& row, CAdoRecordset& subRs, const 
     line.id = row.GetFieldText(0);
     line.name = DisplayName(row.GetFieldText(1));
     line.priority = row.GetFieldText(2);
-    const int32_t id = TextToInt(line.id);
+    const int64_t id = TextToInt64(line.id);
     SetMeans(line, records.WeightedLevels(by, id));
     if (kind != 12) {
         rows.push_back(std::move(line));
@@ -124,13 +124,13 @@ void AddPriorityLines(int kind, CAdoRecordset& row, CAdoRecordset& subRs, const 
         subLine.name = SubcategoryLineName(sub.GetFieldText(1));
         subLine.priority = sub.GetFieldText(2);
         subLine.type = QStringLiteral("1");
-        SetMeans(subLine, records.WeightedLevels(AnalysisBy::Subcategory, TextToInt(subLine.id), id));
+        SetMeans(subLine, records.WeightedLevels(AnalysisBy::Subcategory, TextToInt64(subLine.id), id));
         rows.push_back(std::move(subLine));
     });
 }
 
 void AddStatusRows(std::vector<AnalysisRow>& rows, const CAnalysisRecords& records, AnalysisBy by,
-                   const QString& idText, int32_t parent) {
+                   const QString& idText, int64_t parent) {
     for (int status = 0; status < 4; ++status) AddStatusRow(rows, records, by, idText, status, parent);
 }
 
@@ -144,7 +144,7 @@ void AddStatusLines(int kind, CAdoRecordset& row, CAdoRecordset& subRs, const CA
     line.name = DisplayName(row.GetFieldText(1));
     line.type = QStringLiteral("0");
     const QString idText = line.id;
-    const int32_t id = TextToInt(idText);
+    const int64_t id = TextToInt64(idText);
     const uint32_t count = records.CountEntries(by, id, -1);
     line.figure = CountFigure(count);
     rows.push_back(std::move(line));
@@ -160,7 +160,8 @@ void AddStatusLines(int kind, CAdoRecordset& row, CAdoRecordset& subRs, const CA
         subLine.name = SubcategoryLineName(sub.GetFieldText(1));
         subLine.type = QStringLiteral("1");
         const QString subIdText = subLine.id;
-        const uint32_t subCount = records.CountEntries(AnalysisBy::Subcategory, TextToInt(subIdText), -1, id);
+        const uint32_t subCount =
+            records.CountEntries(AnalysisBy::Subcategory, TextToInt64(subIdText), -1, id);
         subLine.figure = CountFigure(subCount);
         rows.push_back(std::move(subLine));
         if (subCount > 0)
@@ -171,8 +172,8 @@ void AddStatusLines(int kind, CAdoRecordset& row, CAdoRecordset& subRs, const CA
 }  // namespace
 
 void AddStatusRow(std::vector<AnalysisRow>& rows, const CAnalysisRecords& records, AnalysisBy by,
-                  const QString& idText, int status, int32_t parent) {
-    const uint32_t count = records.CountEntries(by, TextToInt(idText), status, parent);
+                  const QString& idText, int status, int64_t parent) {
+    const uint32_t count = records.CountEntries(by, TextToInt64(idText), status, parent);
     if (count == 0)
         return;
     AnalysisRow line;

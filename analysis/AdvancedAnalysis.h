@@ -18,4 +18,4 @@ AnalysisResult RunAdvancedAnalysis(int kind, const CPeriod& period, const QDateT
 // Appends the status line "  - <status>" (under a subcategory, with `parent` not -1:
 // "      + <status>") with the item's number of entries of that status, when there are any.
 void AddStatusRow(std::vector<AnalysisRow>& rows, const CAnalysisRecords& records, AnalysisBy by,
-                  const QString& idText, int status, int32_t parent);
+                  const QString& idText, int status, int64_t parent);

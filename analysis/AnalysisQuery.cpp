@@ -28,31 +28,31 @@ bool IsStoreError(int code) {
     }
 }
 
-void SetField(AnalysisRecord& record, RecordField field, int value) {
+void SetField(AnalysisRecord& record, RecordField field, CAdoRecordset& row, int column) {
     switch (field) {
         case RecordField::Role:
-            record.role = value;
+            record.role = row.GetFieldInt64(column);
             break;
         case RecordField::People:
-            record.people = value;
+            record.people = row.GetFieldInt64(column);
             break;
         case RecordField::Category:
-            record.category = value;
+            record.category = row.GetFieldInt64(column);
             break;
         case RecordField::Subcategory:
-            record.subcategory = value;
+            record.subcategory = row.GetFieldInt64(column);
             break;
         case RecordField::Duration:
-            record.duration = value;
+            record.duration = row.GetFieldInt(column);
             break;
         case RecordField::Importance:  // the 8-bit fields keep the low byte
-            record.importance = uint8_t(value);
+            record.importance = uint8_t(row.GetFieldInt(column));
             break;
         case RecordField::Urgency:
-            record.urgency = uint8_t(value);
+            record.urgency = uint8_t(row.GetFieldInt(column));
             break;
         case RecordField::Status:
-            record.status = uint8_t(value);
+            record.status = uint8_t(row.GetFieldInt(column));
             break;
         case RecordField::Unused:
             break;
@@ -68,7 +68,7 @@ void LoadRecords(const QString& sql, std::initializer_list<RecordField> columns,
         AnalysisRecord record;
         for (size_t i = 0; i < fields.size(); ++i) {
             if (fields[i] != RecordField::Unused)
-                SetField(record, fields[i], row.GetFieldInt(int(i)));
+                SetField(record, fields[i], row, int(i));
         }
         records.Add(record);
     });
@@ -103,7 +103,7 @@ bool ForEachRow(CAdoRecordset& rs, const QString& sql, const std::function<void(
     return true;
 }
 
-QString SubcategoryQuery(int categoryId) {
+QString SubcategoryQuery(qint64 categoryId) {
     return QStringLiteral(
                "SELECT ID, Name, Priority, Parent FROM Subcategory WHERE Parent = %1"
                " ORDER BY Priority, Name")

@@ -28,4 +28,4 @@ void BeginAnalysisRun();
 bool DatabaseUnusableInRun();
 
 // The subcategories of a category in list order: ID, Name, Priority, Parent.
-QString SubcategoryQuery(int categoryId);
+QString SubcategoryQuery(qint64 categoryId);

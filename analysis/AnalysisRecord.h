@@ -6,10 +6,10 @@
 struct AnalysisRecord {
     uint8_t status = 0;
     int32_t duration = 0;
-    int32_t subcategory = 0;
-    int32_t people = 0;
-    int32_t category = 0;
-    int32_t role = 0;
+    int64_t subcategory = 0;  // identifiers are 64-bit
+    int64_t people = 0;
+    int64_t category = 0;
+    int64_t role = 0;
     uint8_t urgency = 0;
     uint8_t importance = 0;
 };

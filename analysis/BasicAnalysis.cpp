@@ -53,7 +53,7 @@ void FillItems(BasicRun& run, AnalysisBy by, const QString& dataSql, const QStri
         AnalysisRow line;
         line.id = row.GetFieldText(0);
         line.name = DisplayName(row.GetFieldText(1));
-        run.total += run.Figure(line, records.SumDuration(by, TextToInt(line.id)));
+        run.total += run.Figure(line, records.SumDuration(by, TextToInt64(line.id)));
         run.result.rows.push_back(std::move(line));
         ++run.counted;
     });
@@ -71,7 +71,7 @@ void FillCategories(BasicRun& run, const QString& condition) {
                    line.id = row.GetFieldText(0);
                    line.name = DisplayName(row.GetFieldText(1));
                    line.type = QStringLiteral("0");
-                   const int32_t category = TextToInt(line.id);
+                   const int64_t category = TextToInt64(line.id);
                    run.total += run.Figure(line, records.SumDuration(AnalysisBy::Category, category));
                    run.result.rows.push_back(std::move(line));
                    ++run.counted;
@@ -81,8 +81,8 @@ void FillCategories(BasicRun& run, const QString& condition) {
                        subLine.id = sub.GetFieldText(0);
                        subLine.name = SubcategoryLineName(sub.GetFieldText(1));
                        subLine.type = QStringLiteral("1");
-                       run.Figure(subLine, records.SumDuration(AnalysisBy::Subcategory, TextToInt(subLine.id),
-                                                               category));
+                       run.Figure(subLine, records.SumDuration(AnalysisBy::Subcategory,
+                                                               TextToInt64(subLine.id), category));
                        run.result.rows.push_back(std::move(subLine));
                    });
                });

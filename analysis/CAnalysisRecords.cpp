@@ -2,10 +2,6 @@
 
 CAnalysisRecords::CAnalysisRecords(AnalysisBy by) : m_by(by) {}
 
-qint64 CAnalysisRecords::SubcategoryKey(int32_t category, int32_t subcategory) {
-    return (qint64(category) << 32) | qint64(uint32_t(subcategory));
-}
-
 void CAnalysisRecords::Accumulate(Totals& totals, const AnalysisRecord& record) {
     const uint32_t minutes = uint32_t(record.duration);
     totals.minutes += minutes;
@@ -27,16 +23,16 @@ void CAnalysisRecords::Add(const AnalysisRecord& record) {
         case AnalysisBy::Category:
         case AnalysisBy::Subcategory:  // taken as by category: subcategories need their category
             Accumulate(m_items[record.category], record);
-            Accumulate(m_subcategories[SubcategoryKey(record.category, record.subcategory)], record);
+            Accumulate(m_subcategories[{record.category, record.subcategory}], record);
             break;
     }
 }
 
-const CAnalysisRecords::Totals* CAnalysisRecords::Find(AnalysisBy by, int32_t id, int32_t parent) const {
+const CAnalysisRecords::Totals* CAnalysisRecords::Find(AnalysisBy by, int64_t id, int64_t parent) const {
     if (by == AnalysisBy::Subcategory) {
         if (m_subcategories.isEmpty())
             return nullptr;
-        const auto found = m_subcategories.constFind(SubcategoryKey(parent, id));
+        const auto found = m_subcategories.constFind({parent, id});
         return found == m_subcategories.constEnd() ? nullptr : &*found;
     }
     if (by != m_by && !(by == AnalysisBy::Category && m_by == AnalysisBy::Subcategory))
@@ -45,13 +41,13 @@ const CAnalysisRecords::Totals* CAnalysisRecords::Find(AnalysisBy by, int32_t id
     return found == m_items.constEnd() ? nullptr : &*found;
 }
 
-int32_t CAnalysisRecords::SumDuration(AnalysisBy by, int32_t id, int32_t parent) const {
+int32_t CAnalysisRecords::SumDuration(AnalysisBy by, int64_t id, int64_t parent) const {
     const Totals* totals = Find(by, id, parent);
     return totals ? int32_t(totals->minutes) : 0;
 }
 
-std::optional<WeightedMeans> CAnalysisRecords::WeightedLevels(AnalysisBy by, int32_t id,
-                                                              int32_t parent) const {
+std::optional<WeightedMeans> CAnalysisRecords::WeightedLevels(AnalysisBy by, int64_t id,
+                                                              int64_t parent) const {
     const Totals* totals = Find(by, id, parent);
     if (!totals || totals->minutes == 0)
         return std::nullopt;
@@ -61,7 +57,7 @@ std::optional<WeightedMeans> CAnalysisRecords::WeightedLevels(AnalysisBy by, int
                          float(int32_t(totals->urgencyMinutes)) / weight};
 }
 
-uint32_t CAnalysisRecords::CountEntries(AnalysisBy by, int32_t id, int status, int32_t parent) const {
+uint32_t CAnalysisRecords::CountEntries(AnalysisBy by, int64_t id, int status, int64_t parent) const {
     const Totals* totals = Find(by, id, parent);
     if (!totals)
         return 0;

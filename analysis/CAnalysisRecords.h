@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <optional>
+#include <utility>
 
 // The mean importance and urgency of some time, weighted by its minutes.
 struct WeightedMeans {
@@ -22,11 +23,11 @@ public:
     void Add(const AnalysisRecord& record);
 
     // The minutes of the records of item `id` (of subcategory `id` under category `parent`).
-    int32_t SumDuration(AnalysisBy by, int32_t id, int32_t parent = -1) const;
+    int32_t SumDuration(AnalysisBy by, int64_t id, int64_t parent = -1) const;
     // Importance and urgency weighted by the minutes; nothing when the item has no minutes.
-    std::optional<WeightedMeans> WeightedLevels(AnalysisBy by, int32_t id, int32_t parent = -1) const;
+    std::optional<WeightedMeans> WeightedLevels(AnalysisBy by, int64_t id, int64_t parent = -1) const;
     // The number of the item's records of `status`, or of any status when it is -1.
-    uint32_t CountEntries(AnalysisBy by, int32_t id, int status, int32_t parent = -1) const;
+    uint32_t CountEntries(AnalysisBy by, int64_t id, int status, int64_t parent = -1) const;
 
 private:
     // 32-bit sums that wrap like the handheld's, as every sum here does.
@@ -38,10 +39,9 @@ private:
         uint32_t byStatus[4] = {};
     };
     static void Accumulate(Totals& totals, const AnalysisRecord& record);
-    const Totals* Find(AnalysisBy by, int32_t id, int32_t parent) const;
-    static qint64 SubcategoryKey(int32_t category, int32_t subcategory);
+    const Totals* Find(AnalysisBy by, int64_t id, int64_t parent) const;
 
     AnalysisBy m_by;
-    QHash<int32_t, Totals> m_items;
-    QHash<qint64, Totals> m_subcategories;
+    QHash<int64_t, Totals> m_items;
+    QHash<std::pair<int64_t, int64_t>, Totals> m_subcategories;  // by category and subcategory
 };

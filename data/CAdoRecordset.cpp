@@ -86,6 +86,7 @@ CAdoRecordset::~CAdoRecordset() {
 bool CAdoRecordset::Open(const QString& sql, const QStringList& params) {
     Close();
     m_lastError = 0;
+    m_rowsChanged = 0;
     sqlite3* db = m_connection.Handle();
     if (!db) {
         m_lastError = SQLITE_CANTOPEN;
@@ -138,6 +139,8 @@ bool CAdoRecordset::Open(const QString& sql, const QStringList& params) {
         Close();
         return false;
     }
+    if (!sqlite3_stmt_readonly(m_stmt))
+        m_rowsChanged = sqlite3_changes64(db);
     m_open = true;
     m_atFirst = true;
     return true;
@@ -199,13 +202,17 @@ QString CAdoRecordset::GetFieldText(int index) {
 }
 
 int CAdoRecordset::GetFieldInt(int index) {
+    return static_cast<int>(std::clamp<qint64>(GetFieldInt64(index), INT32_MIN, INT32_MAX));
+}
+
+qint64 CAdoRecordset::GetFieldInt64(int index) {
     if (m_open && m_hasRow && index >= 0 && index < m_columns && !m_isDate[size_t(index)]) {
         // Read in place: the connection is used by this thread only.
         sqlite3_value* value = sqlite3_column_value(m_stmt, index);
         if (sqlite3_value_type(value) == SQLITE_INTEGER)
-            return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_value_int64(value), INT32_MIN, INT32_MAX));
+            return sqlite3_value_int64(value);
     }
-    return TextToInt(GetFieldText(index));
+    return TextToInt64(GetFieldText(index));
 }
 
 void CAdoRecordset::KeepDateTextsFor(const QString& picture) {

@@ -31,14 +31,18 @@ public:
     bool IsEOF() const;
     QString GetFieldText(int index);
     // TextToInt(GetFieldText(index)) without making the text when the value is stored as an
-    // integer (long lists read their IDs and numbers this way).
+    // integer (long lists read their counts and levels this way).
     int GetFieldInt(int index);
+    // TextToInt64(GetFieldText(index)) likewise: identifiers and durations are read this way.
+    qint64 GetFieldInt64(int index);
     // 0: the store does not know the count of a forward-only result before it is walked.
     int GetRecordCount() const { return 0; }
     bool Close();
 
     // The store's error code of the last failed Open (0 after a success).
     int LastError() const { return m_lastError; }
+    // The rows the last successful INSERT or DELETE added or removed; 0 after any other Open.
+    qint64 RowsChanged() const { return m_rowsChanged; }
 
 private:
     bool Step();
@@ -54,6 +58,7 @@ private:
     bool m_atFirst = false;
     int m_columns = 0;
     int m_lastError = 0;
+    qint64 m_rowsChanged = 0;
     std::vector<bool> m_isDate;
     QString m_datePicture;
     QLocale m_datesLocale;

@@ -1,11 +1,10 @@
 #include "data/Identifiers.h"
 
 #include "data/CAdoRecordset.h"
-#include "data/SqlHelpers.h"
 
 LastIdCounters LastIds;
 
-int32_t& LastIdCounters::operator[](IdTable table) {
+int64_t& LastIdCounters::operator[](IdTable table) {
     switch (table) {
         case IdTable::Role:
             return role;
@@ -71,17 +70,22 @@ void LoadLastIds(CAdoRecordset& rs) {
         if (rs.Open(QStringLiteral("SELECT * FROM Autonumber WHERE TableName='%1'").arg(read.name))) {
             rs.MoveFirst();
             if (!rs.IsEOF())
-                LastIds[read.table] = TextToInt(rs.GetFieldText(1));
+                LastIds[read.table] = rs.GetFieldInt64(1);
         }
         rs.Close();
     }
 }
 
-int32_t IssueId(IdTable table) {
-    return ++LastIds[table];
+int64_t IssueId(IdTable table) {
+    // A counter at the very end stays there: the insert under an identifier in use then fails
+    // and is told, where a wrapped counter would overflow.
+    int64_t& last = LastIds[table];
+    if (last < INT64_MAX)
+        ++last;
+    return last;
 }
 
-bool PersistId(CAdoRecordset& rs, IdTable table, int32_t id) {
+bool PersistId(CAdoRecordset& rs, IdTable table, int64_t id) {
     const QString name = IdTableName(table);
     const bool deleted = rs.Open(QStringLiteral("DELETE FROM Autonumber WHERE TableName='%1'").arg(name));
     const bool inserted =

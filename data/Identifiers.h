@@ -9,16 +9,17 @@ class CAdoRecordset;
 // The tables whose rows take their ID from the program's counters.
 enum class IdTable { Role, People, Category, Subcategory, TimeRegister, RoleTime };
 
-// The last identifier issued per table.
+// The last identifier issued per table. Identifiers are 64-bit: a file merged or edited
+// elsewhere may hold any in its rows and its counters.
 struct LastIdCounters {
-    int32_t role = 1;
-    int32_t people = 1;
-    int32_t category = 1;
-    int32_t subcategory = 1;
-    int32_t timeRegister = 0;
-    int32_t roleTime = 0;
+    int64_t role = 1;
+    int64_t people = 1;
+    int64_t category = 1;
+    int64_t subcategory = 1;
+    int64_t timeRegister = 0;
+    int64_t roleTime = 0;
 
-    int32_t& operator[](IdTable table);
+    int64_t& operator[](IdTable table);
 };
 
 extern LastIdCounters LastIds;
@@ -37,7 +38,7 @@ void LoadLastIds(CAdoRecordset& rs);
 
 // Advances the table's counter in memory and returns the new identifier. The caller inserts its
 // row with it and then calls PersistId, both inside one transaction; an identifier is never reused.
-int32_t IssueId(IdTable table);
+int64_t IssueId(IdTable table);
 
 // Rewrites the table's Autonumber row with `id`. Returns whether both statements succeeded.
-bool PersistId(CAdoRecordset& rs, IdTable table, int32_t id);
+bool PersistId(CAdoRecordset& rs, IdTable table, int64_t id);

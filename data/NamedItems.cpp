@@ -65,7 +65,7 @@ int CreateIfMissing(CAdoRecordset& rs, const QString& name, const QString& table
     rs.MoveFirst();
     if (!rs.IsEOF())
         return CreateExists;
-    const int32_t newId = IssueId(counter);
+    const int64_t newId = IssueId(counter);
     const bool inserted =
         parent.isEmpty()
             ? rs.Open(QStringLiteral("INSERT INTO %1(ID,Name,Priority) VALUES(%2,?,%3)")

@@ -13,6 +13,10 @@ QString SqlText(const QString& text) {
 }
 
 int TextToInt(const QString& text) {
+    return static_cast<int>(std::clamp<qint64>(TextToInt64(text), INT32_MIN, INT32_MAX));
+}
+
+qint64 TextToInt64(const QString& text) {
     qsizetype i = 0;
     const qsizetype n = text.size();
     auto low = [&text](qsizetype at) { return static_cast<unsigned char>(text[at].unicode() & 0xFF); };
@@ -22,11 +26,14 @@ int TextToInt(const QString& text) {
         negative = low(i) == '-';
         ++i;
     }
-    // Out of range saturates, as strtol does, rather than wrapping into some other valid ID.
-    const int64_t limit = negative ? -int64_t(INT32_MIN) : INT32_MAX;
-    int64_t value = 0;
-    for (; i < n && low(i) >= '0' && low(i) <= '9'; ++i) value = std::min(limit, value * 10 + (low(i) - '0'));
-    return static_cast<int>(negative ? -value : value);
+    // Out of range saturates, as strtoll does, rather than wrapping into some other valid ID.
+    const uint64_t limit = negative ? uint64_t(INT64_MAX) + 1 : uint64_t(INT64_MAX);
+    uint64_t value = 0;
+    for (; i < n && low(i) >= '0' && low(i) <= '9'; ++i) {
+        const uint64_t digit = low(i) - '0';
+        value = value > (limit - digit) / 10 ? limit : value * 10 + digit;
+    }
+    return negative ? qint64(0 - value) : qint64(value);
 }
 
 void TraceComError(long code) {

@@ -18,9 +18,12 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -68,6 +71,16 @@ protected:
 
     CMainView m_view;
 };
+
+// Runs `sql` on a connection of its own, as another program writing the file would.
+void ChangeElsewhere(const TestEnv& env, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(env.DatabasePath()).constData(), &db, SQLITE_OPEN_READWRITE,
+                              nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
 
 // A new entry of `hours`:`minutes` on `date`; the sheet is filled and confirmed.
 void ScriptNewEntry(CScriptedPrompts& prompts, const QString& description, const QString& hours,
@@ -287,4 +300,101 @@ TEST_F(RecordCommands, SearchListsTheMatchingEntriesOfThePeriod) {
     EXPECT_TRUE(m_view.m_searchCondition.isEmpty());
     m_view.RefreshList(4);
     EXPECT_EQ(Column(2), QStringList({"Old", "Write", "Read"}));
+}
+
+// A file merged or edited elsewhere may hold identifiers of any 64-bit value.
+TEST_F(RecordCommands, RecordsWithIdsBeyondThirtyTwoBitsAreListedEditedAndDeleted) {
+    Seed({"INSERT INTO TimeRegister VALUES(1099511627776,'Far','2024-03-13',20,2,2,2,0,'',1,1)",
+          "INSERT INTO RoleTime VALUES(1099511627777,2,1099511627776)",
+          "INSERT INTO People VALUES(1099511627778,'Zed',1,'')"});
+    m_view.RefreshList(0);
+    ASSERT_EQ(Column(0), QStringList({"1", "2", "1099511627776"}));
+    m_prompts.OnDialog([](QDialog& sheet) {
+        SetText(RequiredPage(sheet), "description", "Farther");
+        PressOk(sheet);
+    });
+    m_view.EditRow(2);
+    EXPECT_EQ(m_prompts.MessageTexts(), QStringList());
+    EXPECT_EQ(Column(2), QStringList({"Write", "Read", "Farther"}));
+    EXPECT_EQ(Query("SELECT ID || ' ' || Description FROM TimeRegister WHERE ID > 3"),
+              "1099511627776 Farther");
+    EXPECT_EQ(Query("SELECT group_concat(Role) FROM RoleTime WHERE TimeRegister = 1099511627776"), "2");
+    m_prompts.AnswerMessage(AnswerYes);
+    m_view.m_selectedRow = 2;
+    m_view.DeleteRow();
+    EXPECT_EQ(Column(0), QStringList({"1", "2"}));
+    EXPECT_EQ(
+        Query("SELECT COUNT(*) FROM TimeRegister WHERE ID > 3") + Query("SELECT COUNT(*) FROM RoleTime"),
+        "04");
+
+    m_view.SetWorkingMode(ID_MODE_PEOPLE);
+    ASSERT_EQ(Column(0), QStringList({"2", "1099511627778"}));
+    m_prompts.OnDialog([](QDialog& dialog) {
+        SetText(dialog, "name", "Zoe");
+        PressOk(dialog);
+    });
+    m_view.EditRow(1);
+    m_view.RefreshList(CurrentMode);
+    EXPECT_EQ(Column(1), QStringList({"Ann", "Zoe"}));
+    m_prompts.AnswerMessage(AnswerYes);
+    m_view.m_selectedRow = 1;
+    m_view.DeleteRow();
+    EXPECT_EQ(Column(1), QStringList({"Ann"}));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM People WHERE ID > 2"), "0");
+    EXPECT_EQ(m_prompts.MessageTexts(), QStringList(2, LoadString(IDS_DELETE_QUESTION)));
+}
+
+// Another program removed the record after the list was read: nothing is deleted, the failure is
+// told and the list shows the records as they are.
+TEST_F(RecordCommands, DeletingARecordAlreadyGoneIsToldAsAFailure) {
+    const struct {
+        const char* name;
+        int mode;
+        int row;
+        const char* removedElsewhere;
+        QString rows;  // the list afterwards (column 2 in Time Register and Categories, 1 else)
+    } cases[] = {
+        {"entry", ID_MODE_TIME_REGISTER, 1, "DELETE FROM TimeRegister WHERE ID = 2", "Write"},
+        {"person", ID_MODE_PEOPLE, 0, "DELETE FROM People WHERE ID = 2", ""},
+        {"role", ID_MODE_ROLES, 0, "DELETE FROM Role WHERE ID = 2", "Editor"},
+        {"category", ID_MODE_CATEGORIES, 0, "DELETE FROM Category WHERE ID = 2", ""},
+        {"subcategory", ID_MODE_CATEGORIES, 1, "DELETE FROM Subcategory WHERE ID = 2", "Work"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestEnv env;
+        env.MakeDatabase();
+        Seed(kRecords);
+        CMainView view;
+        view.SetWorkingMode(c.mode);
+        ChangeElsewhere(env, c.removedElsewhere);
+        const QString entries = env.Query("SELECT COUNT(*) FROM TimeRegister");
+        CScriptedPrompts prompts;
+        prompts.AnswerMessage(AnswerYes);
+        prompts.AnswerMessage(AnswerOk);
+        view.m_selectedRow = c.row;
+        view.DeleteRow();
+        EXPECT_EQ(prompts.MessageTexts(),
+                  QStringList({LoadString(IDS_DELETE_QUESTION), LoadString(IDS_DATABASE_ERROR)}));
+        EXPECT_EQ(env.Query("SELECT COUNT(*) FROM TimeRegister"), entries) << "nothing else was deleted";
+        const int column = c.mode == ID_MODE_TIME_REGISTER || c.mode == ID_MODE_CATEGORIES ? 2 : 1;
+        QStringList listed;
+        for (int row = 0; row < view.Model()->rowCount(); ++row)
+            listed << view.Model()->index(row, column).data().toString();
+        EXPECT_EQ(listed.join(u','), c.rows);
+    }
+}
+
+// The entry went while its sheet was open: saving it fails and is told, and it does not come back.
+TEST_F(RecordCommands, AnEditOfAnEntryAlreadyGoneIsToldAndDoesNotBringItBack) {
+    m_prompts.OnDialog([this](QDialog& sheet) {
+        ChangeElsewhere(m_env, "DELETE FROM TimeRegister WHERE ID = 1");
+        SetText(RequiredPage(sheet), "description", "Rewrite");
+        PressOk(sheet);
+    });
+    m_prompts.AnswerMessage(AnswerOk);
+    m_view.EditRow(0);
+    EXPECT_EQ(m_prompts.MessageTexts(), QStringList{LoadString(IDS_DATABASE_ERROR)});
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM TimeRegister WHERE ID = 1 OR Description = 'Rewrite'"), "0");
+    EXPECT_EQ(Column(2), QStringList({"Read"}));
 }

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-// GetFieldInt reads what TextToInt makes of GetFieldText, whatever the stored value is.
+// GetFieldInt and GetFieldInt64 read what TextToInt and TextToInt64 make of GetFieldText,
+// whatever the stored value is.
 TEST(RecordsetFieldInt, AgreesWithTheTextOfEveryKindOfValue) {
     TestEnv env;
     env.MakeDatabase();
@@ -17,12 +18,17 @@ TEST(RecordsetFieldInt, AgreesWithTheTextOfEveryKindOfValue) {
         rs.Open("SELECT ID, Description, OccurTime, Duration, -5, 4294967301, -4294967301, 2.75, NULL, "
                 "x'3132', ' 42' FROM TimeRegister"));
     rs.MoveFirst();
-    for (int column = 0; column <= 11; ++column)
+    for (int column = 0; column <= 11; ++column) {
         EXPECT_EQ(rs.GetFieldInt(column), TextToInt(rs.GetFieldText(column)))
             << "column " << column << ": " << rs.GetFieldText(column).toStdString();
+        EXPECT_EQ(rs.GetFieldInt64(column), TextToInt64(rs.GetFieldText(column)))
+            << "column " << column << ": " << rs.GetFieldText(column).toStdString();
+    }
     EXPECT_EQ(rs.GetFieldInt(0), 7);
     EXPECT_EQ(rs.GetFieldInt(3), 605);
     EXPECT_EQ(rs.GetFieldInt(5), 2147483647);  // beyond 32 bits saturates like TextToInt
+    EXPECT_EQ(rs.GetFieldInt64(5), 4294967301LL);
+    EXPECT_EQ(rs.GetFieldInt64(6), -4294967301LL);
     rs.MoveNext();
     EXPECT_TRUE(rs.IsEOF());
     EXPECT_EQ(rs.GetFieldInt(0), 0);

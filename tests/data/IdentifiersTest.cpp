@@ -16,12 +16,12 @@ protected:
     // A time entry with one role link, numbered and stored the way the entry sheet does it.
     void AddEntryWithRole(const QString& roleId) {
         CTransaction transaction(AppDatabase);
-        const int32_t entry = IssueId(IdTable::TimeRegister);
+        const int64_t entry = IssueId(IdTable::TimeRegister);
         ASSERT_TRUE(m_rs.Open(QStringLiteral("INSERT INTO TimeRegister(ID,Description,OccurTime,Duration) "
                                              "VALUES(%1,'x','2024-01-02',30)")
                                   .arg(entry)));
         ASSERT_TRUE(PersistId(m_rs, IdTable::TimeRegister, entry));
-        const int32_t link = IssueId(IdTable::RoleTime);
+        const int64_t link = IssueId(IdTable::RoleTime);
         ASSERT_TRUE(m_rs.Open(QStringLiteral("INSERT INTO RoleTime(ID,Role,TimeRegister) VALUES(%1,%2,%3)")
                                   .arg(link)
                                   .arg(roleId)
@@ -78,6 +78,24 @@ TEST_F(IdentifiersTest, RestartContinuesAfterTheStoredCounters) {
     ASSERT_EQ(CreateIfMissing(m_rs, "Visits", "Subcategory", id, 1, "1"), CreateDone);
     EXPECT_EQ(id, "43");
     EXPECT_EQ(m_env.Query("SELECT count(*) FROM Autonumber WHERE TableName = 'Subcategory'"), "1");
+}
+
+// A file merged or edited elsewhere: its counters go on beyond 32 bits, and one at the very
+// end of 64 bits stays there (its next insert fails) rather than wrapping to a negative ID.
+TEST_F(IdentifiersTest, CountersBeyondThirtyTwoBitsContinue) {
+    for (const char* row :
+         {"('TimeRegister',1099511627776)", "('RoleTime',4294967296)", "('Role',9223372036854775806)"})
+        ASSERT_TRUE(m_rs.Open(QStringLiteral("INSERT INTO Autonumber(TableName,LastID) VALUES%1").arg(row)));
+    Restart();
+    AddEntryWithRole("1");
+    EXPECT_EQ(m_env.Query("SELECT ID, Role, TimeRegister FROM RoleTime"), "4294967297|1|1099511627777");
+    QString id;
+    ASSERT_EQ(CreateIfMissing(m_rs, "Coach", "Role", id, 1), CreateDone);
+    EXPECT_EQ(id, "9223372036854775807");
+    EXPECT_EQ(CreateIfMissing(m_rs, "Tutor", "Role", id, 1), CreateInsertFailed);
+    Restart();
+    EXPECT_EQ(Autonumber(), "Role|9223372036854775807 RoleTime|4294967297 TimeRegister|1099511627777");
+    EXPECT_EQ(m_env.Query("SELECT MIN(ID) FROM Role"), "1");
 }
 
 TEST_F(IdentifiersTest, ACounterThatCannotBeReadKeepsItsDefault) {

@@ -83,6 +83,24 @@ TEST_F(RecordsetTest, FailedStatementLeavesTheFlagFalseAndTheNextOpenWorks) {
     }
 }
 
+// A delete that found nothing succeeds as a statement; only the count of rows tells.
+TEST_F(RecordsetTest, CountsTheRowsTheLastChangeTouched) {
+    const struct {
+        const char* sql;
+        qint64 rows;
+    } cases[] = {
+        {"INSERT INTO Role(ID,Name,Priority) VALUES(1099511627776,'Coach',1)", 1},
+        {"SELECT * FROM Role", 0},
+        {"DELETE FROM Role WHERE ID = 1099511627777", 0},
+        {"DELETE FROM Role WHERE ID >= 1", 2},
+        {"DELETE FROM Role WHERE ID >= 1", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(m_rs.Open(c.sql)) << c.sql;
+        EXPECT_EQ(m_rs.RowsChanged(), c.rows) << c.sql;
+    }
+}
+
 TEST_F(RecordsetTest, WrongNumberOfParametersFails) {
     EXPECT_FALSE(m_rs.Open("SELECT * FROM Role WHERE Name = ?"));
     EXPECT_FALSE(m_rs.Open("SELECT * FROM Role WHERE Name = ?", {"a", "b"}));
@@ -119,7 +137,8 @@ TEST_F(RecordsetTest, DateLiteralsAreTranslatedOutsideQuotesOnly) {
     ASSERT_FALSE(m_rs.IsEOF());
     EXPECT_EQ(m_rs.GetFieldText(0), "3/5/2004");
     // The same recordset, opened again after the locale changed, writes the new locale's dates.
-    for (const auto& [locale, text] : {std::pair{"de_DE", "05.03.2004"}, {"C", "5 Mar 2004"}, {"en_US", "3/5/2004"}}) {
+    for (const auto& [locale, text] :
+         {std::pair{"de_DE", "05.03.2004"}, {"C", "5 Mar 2004"}, {"en_US", "3/5/2004"}}) {
         QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
         ASSERT_TRUE(m_rs.Open("SELECT OccurTime FROM TimeRegister"));
         m_rs.MoveFirst();
@@ -130,10 +149,10 @@ TEST_F(RecordsetTest, DateLiteralsAreTranslatedOutsideQuotesOnly) {
 TEST_F(RecordsetTest, DateColumnTextsOfEveryRow) {
     // Rows of the same day one after the other, a day again after another one, and stored texts
     // that are no day (written by hand or by another program) given back as they are stored.
-    const char* stored[] = {"2004-03-05", "2004-03-05", "2004-12-31", "2004-03-05", "2004-02-30", "soon", "",
-                            "2004-3-5", "1899-12-30"};
-    const char* shown[] = {"3/5/2004", "3/5/2004", "12/31/2004", "3/5/2004", "2004-02-30", "soon", "",
-                           "2004-3-5", "12/30/1899"};
+    const char* stored[] = {"2004-03-05", "2004-03-05", "2004-12-31", "2004-03-05", "2004-02-30",
+                            "soon",       "",           "2004-3-5",   "1899-12-30"};
+    const char* shown[] = {"3/5/2004", "3/5/2004", "12/31/2004", "3/5/2004",  "2004-02-30",
+                           "soon",     "",         "2004-3-5",   "12/30/1899"};
     int id = 1;
     for (const char* text : stored)
         ASSERT_TRUE(m_rs.Open(QStringLiteral("INSERT INTO TimeRegister(ID,Description,OccurTime,Duration) "

@@ -55,6 +55,28 @@ TEST(TextToInt, FollowsAtolOnThirtyTwoBits) {
         EXPECT_EQ(TextToInt(QString::fromUtf16(c.text)), c.value) << QString::fromUtf16(c.text).toStdString();
 }
 
+// Identifiers and durations: the same reading, saturating only at the ends of 64 bits.
+TEST(TextToInt64, FollowsAtolOnSixtyFourBits) {
+    const struct {
+        const char16_t* text;
+        qint64 value;
+    } cases[] = {
+        {u"  \t-17x", -17},
+        {u"Empty", 0},
+        {u"2147483648", 2147483648LL},
+        {u"1099511627776", 1099511627776LL},
+        {u"-4294967301", -4294967301LL},
+        {u"9223372036854775807", INT64_MAX},
+        {u"9223372036854775808", INT64_MAX},
+        {u"99999999999999999999999", INT64_MAX},
+        {u"-9223372036854775808", INT64_MIN},
+        {u"-9223372036854775809", INT64_MIN},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextToInt64(QString::fromUtf16(c.text)), c.value)
+            << QString::fromUtf16(c.text).toStdString();
+}
+
 TEST(TraceComError, WritesTheCodeAndNothingElseOfTheStatement) {
     QStringList lines;
     SetDebugSink([&lines](const QString& line) { lines << line; });

@@ -82,7 +82,7 @@ void CCategoryDlg::LoadItem() {
     m_priority = unsigned(TextToInt(rs.GetFieldText(2)));
     if (m_kind == 1) {
         m_note = rs.GetFieldText(4);
-        const QString parent = QString::number(TextToInt(rs.GetFieldText(3)));
+        const QString parent = QString::number(TextToInt64(rs.GetFieldText(3)));
         if (rs.Open(QStringLiteral("SELECT * FROM Category WHERE ID=%1").arg(parent))) {
             rs.MoveFirst();
             if (!rs.IsEOF())

@@ -16,13 +16,13 @@ QString ShownName(const QString& storedName) {
 }
 
 bool IsDecimalId(const QString& text) {
-    if (text.isEmpty() || text.size() > 10)
-        return false;
     for (const QChar c : text) {
         if (c < u'0' || c > u'9')
             return false;
     }
-    return true;
+    bool inRange = false;
+    text.toLongLong(&inRange);
+    return inRange;
 }
 
 bool FillNames(CAdoRecordset& rs, CAutoComboBox& box, const char* table) {
@@ -72,6 +72,7 @@ bool RewriteRow(CAdoRecordset& rs, const QString& table, const QString& id, cons
     if (!IsDecimalId(id))
         return false;
     CTransaction transaction(AppDatabase);
+    // A row that is gone (deleted by another program) is not written back as a new one.
     return transaction.IsActive() && rs.Open(QStringLiteral("DELETE FROM %1 WHERE ID=%2").arg(table, id)) &&
-           rs.Open(insert, params) && transaction.Commit();
+           rs.RowsChanged() > 0 && rs.Open(insert, params) && transaction.Commit();
 }

@@ -30,7 +30,7 @@ void ShowText(QLineEdit& edit, const QString& text);
 void ShowText(QPlainTextEdit& edit, const QString& text);
 
 // Rewrites the row `id` of `table` (a delete, then `insert` with `params`) in one transaction,
-// so that a failed insert keeps the row. Returns whether both ran.
+// so that a failed insert keeps the row. Returns whether both ran and the delete found the row.
 bool RewriteRow(CAdoRecordset& rs, const QString& table, const QString& id, const QString& insert,
                 const QStringList& params);
 

@@ -101,8 +101,8 @@ bool ReadOptionalColumns(CAdoRecordset& rs, const QString& entryId, OptionalColu
     rs.MoveFirst();
     if (rs.IsEOF())
         return true;
-    columns.category = QString::number(TextToInt(rs.GetFieldText(0)));
-    columns.subcategory = QString::number(TextToInt(rs.GetFieldText(1)));
+    columns.category = QString::number(rs.GetFieldInt64(0));
+    columns.subcategory = QString::number(rs.GetFieldInt64(1));
     columns.status = TextToInt(rs.GetFieldText(2));
     columns.note = rs.GetFieldText(3);
     return true;
@@ -119,8 +119,11 @@ bool ReadPrimaryRole(CAdoRecordset& rs, const QString& entryId, QString& roleId)
     return true;
 }
 
+// The first half of a rewrite: an entry that is gone (deleted by another program) fails the
+// rewrite rather than coming back as a new row.
 bool DeleteEntryRow(CAdoRecordset& rs, const QString& entryId) {
-    return rs.Open(QStringLiteral("DELETE FROM TimeRegister WHERE ID=%1").arg(entryId));
+    return rs.Open(QStringLiteral("DELETE FROM TimeRegister WHERE ID=%1").arg(entryId)) &&
+           rs.RowsChanged() > 0;
 }
 
 SavedEntry SavedFrom(const QString& id, const CTimeRegister1& required, const CTimeRegister2& optional) {
@@ -194,7 +197,7 @@ bool SaveRequired(CAdoRecordset& rs, CTimeRegister1& page, QString& entryId) {
                                .arg(page.m_urgency);
     if (!rs.Open(insert, {page.m_description, kept.note}))
         return false;
-    if (page.m_isNew && !PersistId(rs, IdTable::TimeRegister, id.toInt()))
+    if (page.m_isNew && !PersistId(rs, IdTable::TimeRegister, id.toLongLong()))
         return false;
     if (!transaction.Commit())
         return false;
@@ -237,8 +240,8 @@ bool SaveOptional(CAdoRecordset& rs, CTimeRegister2& page) {
         return false;
     const QString description = rs.GetFieldText(1);
     const QString occurTime = rs.GetFieldText(2);
-    const int duration = TextToInt(rs.GetFieldText(3));
-    const int people = TextToInt(rs.GetFieldText(4));
+    const qint64 duration = rs.GetFieldInt64(3);
+    const qint64 people = rs.GetFieldInt64(4);
     const int importance = TextToInt(rs.GetFieldText(9));
     const int urgency = TextToInt(rs.GetFieldText(10));
     const QString insert = kInsertEntry.arg(page.m_entryId, occurTime)
@@ -272,7 +275,7 @@ bool LinkRole(CAdoRecordset& rs, const QString& entryId, const QString& roleId) 
     CTransaction transaction(AppDatabase);
     if (!transaction.IsActive())
         return false;
-    const int32_t id = IssueId(IdTable::RoleTime);
+    const int64_t id = IssueId(IdTable::RoleTime);
     return rs.Open(QStringLiteral("INSERT INTO RoleTime(ID, Role, TimeRegister) VALUES(%1,%2,%3)")
                        .arg(id)
                        .arg(roleId, entryId)) &&

@@ -315,7 +315,7 @@ bool CMainView::FillTimeEntries(const QString& sql, const QStringList& params) {
     long long total = 0;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         TimeEntryRow row;
-        row.id = rs.GetFieldInt(0);
+        row.id = rs.GetFieldInt64(0);
         row.date = rs.GetFieldText(1);
         row.description = rs.GetFieldText(2);
         row.minutes = rs.GetFieldInt(3);
@@ -347,7 +347,7 @@ bool CMainView::FillCategories() {
         if (!subcategories.Open(
                 QStringLiteral("SELECT * FROM Subcategory WHERE ID <> 1 AND Parent = %1  ORDER BY "
                                "Priority,Name")
-                    .arg(TextToInt(id))))
+                    .arg(TextToInt64(id))))
             continue;
         for (subcategories.MoveFirst(); !subcategories.IsEOF(); subcategories.MoveNext())
             m_namedRows.push_back(NamedItemRow{subcategories.GetFieldText(0), QStringLiteral("1"),

@@ -24,7 +24,7 @@ namespace {
 constexpr int kRowsWithoutScrollBar = 16;
 
 void Show(TimeEntryRow& row, const SavedEntry& saved) {
-    row.id = saved.id.toInt();
+    row.id = saved.id.toLongLong();
     row.description = saved.description;
     row.minutes = saved.minutes;
     row.date = saved.dateText;

@@ -8,7 +8,7 @@
 // are kept as numbers and turned into the cell texts when the list asks; equal date texts share
 // their storage.
 struct TimeEntryRow {
-    int32_t id = 0;
+    qint64 id = 0;
     int32_t minutes = 0;
     // The entry's status when the AlterColor option is on, else 0; the list colours the row by it.
     uint8_t status = 0;
