@@ -89,6 +89,9 @@ void CMainApp::LoadStartupState() {
     ResetStartupState();
     CAdoRecordset rs(AppDatabase);
     LoadLastIds(rs);
+    // A counter left behind its table (the file changed by another program, or restored in part)
+    // would make every new row collide with one already there.
+    CatchUpLastIds(rs);
     LoadAppSettings();
 }
 
@@ -163,8 +166,9 @@ bool CMainApp::InitInstance() {
     LocateDatabase();
     if (!PrepareDatabase())
         return false;
-    LoadStartupState();
+    // Before the counters are loaded: raising one is a change, and the day's copy comes first.
     AppDatabase.EnableDailyBackup(true);
+    LoadStartupState();
     // The desktop matches the window to the installed launcher and its icons by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KAIROVA_APP_ID));
     CProgramStyle::Install();

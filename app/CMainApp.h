@@ -23,7 +23,8 @@ public:
     // <top>/Kairova/Kairova.cdb. Returns whether a file exists at the chosen path.
     bool LocateDatabase();
 
-    // Defaults first, then the counters from Autonumber, then the options from the settings.
+    // Defaults first, then the counters from Autonumber (raised to the largest IDs of their tables),
+    // then the options from the settings.
     void LoadStartupState();
 
     CMainFrame* MainFrame() const { return m_frame.get(); }

@@ -1,8 +1,31 @@
 #include "data/Identifiers.h"
 
+#include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
+#include "data/CTransaction.h"
+
+#include <QList>
 
 LastIdCounters LastIds;
+
+namespace {
+
+constexpr IdTable kIdTables[] = {IdTable::Role,        IdTable::People,       IdTable::Category,
+                                 IdTable::Subcategory, IdTable::TimeRegister, IdTable::RoleTime};
+
+// The largest ID in the table; 0 when it is empty or cannot be read.
+int64_t LargestId(CAdoRecordset& rs, IdTable table) {
+    int64_t largest = 0;
+    if (rs.Open(QStringLiteral("SELECT coalesce(max(ID),0) FROM %1").arg(IdTableName(table)))) {
+        rs.MoveFirst();
+        if (!rs.IsEOF())
+            largest = rs.GetFieldInt64(0);
+    }
+    rs.Close();
+    return largest;
+}
+
+}  // namespace
 
 int64_t& LastIdCounters::operator[](IdTable table) {
     switch (table) {
@@ -74,6 +97,25 @@ void LoadLastIds(CAdoRecordset& rs) {
         }
         rs.Close();
     }
+}
+
+bool CatchUpLastIds(CAdoRecordset& rs) {
+    QList<IdTable> raised;
+    for (const IdTable table : kIdTables) {
+        const int64_t largest = LargestId(rs, table);
+        if (LastIds[table] < largest) {
+            LastIds[table] = largest;
+            raised << table;
+        }
+    }
+    if (raised.isEmpty())
+        return true;
+    CTransaction transaction(AppDatabase);
+    for (const IdTable table : raised) {
+        if (!PersistId(rs, table, LastIds[table]))
+            return false;
+    }
+    return transaction.Commit();
 }
 
 int64_t IssueId(IdTable table) {

@@ -36,6 +36,11 @@ void ResetLastIds();
 // Reads the counters from Autonumber; a table without a row, or a failed query, keeps its default.
 void LoadLastIds(CAdoRecordset& rs);
 
+// Raises every counter below the largest ID of its table to that ID, so that the next one issued
+// is free: in memory, and in Autonumber in one transaction. A file whose counters are all fine is
+// not touched. False when the raised counters could not be stored (they still hold in memory).
+bool CatchUpLastIds(CAdoRecordset& rs);
+
 // Advances the table's counter in memory and returns the new identifier. The caller inserts its
 // row with it and then calls PersistId, both inside one transaction; an identifier is never reused.
 int64_t IssueId(IdTable table);

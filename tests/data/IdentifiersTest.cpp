@@ -5,6 +5,8 @@
 #include "data/NamedItems.h"
 #include "tests/support/TestEnv.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,6 +122,41 @@ TEST_F(IdentifiersTest, FailedInsertUsesUpItsIdentifier) {
     EXPECT_EQ(id, "3");
     EXPECT_EQ(m_env.Query("SELECT group_concat(Name) FROM (SELECT Name FROM Category ORDER BY ID)"),
               "~,By hand,Work");
+}
+
+// Counters behind their tables, as another program or a partly restored file leaves them: a row
+// behind, a table without its row. Both are raised to the largest ID, so the next new row is
+// free; a counter ahead of its table stays, and a file whose counters are fine is left unwritten.
+TEST_F(IdentifiersTest, CountersBehindTheirTablesAreRaisedToTheLargestId) {
+    for (const char* sql :
+         {"INSERT INTO Category(ID,Name,Priority) VALUES(2,'a',1),(3,'b',1),(5,'c',1)",
+          "INSERT INTO TimeRegister(ID,Description,OccurTime,Duration) VALUES(1,'x','2024-01-02',30),"
+          "(3,'y','2024-01-02',30)",
+          "INSERT INTO Role(ID,Name,Priority) VALUES(4,'d',1)",
+          "INSERT INTO Autonumber(TableName,LastID) VALUES('Category',2),('Role',9),('RoleTime',0)"})
+        ASSERT_TRUE(m_rs.Open(sql)) << sql;
+    Restart();
+    ASSERT_TRUE(CatchUpLastIds(m_rs));
+    EXPECT_EQ(LastIds.category, 5);
+    EXPECT_EQ(LastIds.timeRegister, 3);
+    EXPECT_EQ(LastIds.role, 9);
+    EXPECT_EQ(LastIds.people, 1);
+    EXPECT_EQ(Autonumber(), "Category|5 Role|9 RoleTime|0 TimeRegister|3");
+
+    AppDatabase.Close();
+    QFile file(m_env.DatabasePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray fine = file.readAll();
+    file.close();
+    Restart();
+    ASSERT_TRUE(CatchUpLastIds(m_rs));
+    AppDatabase.Close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), fine);
+
+    QString id;
+    ASSERT_EQ(CreateIfMissing(m_rs, "Work", "Category", id, 1), CreateDone);
+    EXPECT_EQ(id, "6");
 }
 
 }  // namespace

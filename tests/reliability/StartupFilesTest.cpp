@@ -206,4 +206,27 @@ TEST_F(StartupFiles, DatabaseLockedByAnotherProgram) {
     ExpectSound(path);
 }
 
+// Counters left behind the IDs of their tables (here by another program) would make every save
+// collide with a row already there, run after run. The start raises them and the saves work; a
+// later start on the mended file leaves it as it is.
+TEST_F(StartupFiles, CountersBehindTheirTablesAreRaisedAndSavesWork) {
+    const QString path = DataFolderDatabase();
+    MakeFilledDatabase(path, 120);
+    ASSERT_TRUE(ExecOn(path, "UPDATE Autonumber SET LastID = 5"));
+    {
+        CMainApp app(ProgramFolder());
+        ASSERT_TRUE(Start(app));
+        AppSettings.silent = false;
+        EXPECT_EQ(NewEntryThrough(*app.MainFrame()->View(), QStringLiteral("Plan")), QStringList());
+    }
+    EXPECT_EQ(QueryOn(path, QStringLiteral("SELECT ID FROM TimeRegister WHERE Description = 'Plan'")), "122");
+    ExpectSound(path);
+    const QByteArray digest = FileDigest(path);
+    {
+        CMainApp app(ProgramFolder());
+        ASSERT_TRUE(Start(app));
+    }
+    EXPECT_EQ(FileDigest(path), digest);
+}
+
 }  // namespace
