@@ -7,18 +7,20 @@
 #include "ui/main/Commands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 // Hostile texts typed into every name, description, note and search box of the real dialogs:
 // each is stored as typed (the apostrophe as a grave accent, as every typed text is kept) and
 // shown back the same way, and nothing of it reaches the SQL, so the schema stays as it was.
-// A one-line box holds at most QLineEdit's 32,767 characters, the name box of the category, role
-// and person dialogs 50; the note boxes hold any length.
+// Every box holds a text of any length.
 
 namespace {
 
@@ -54,13 +56,6 @@ const QList<HostileText>& Texts() {
     };
     return texts;
 }
-
-// What a one-line box keeps of a text.
-QString Boxed(const QString& text, int limit = QLineEdit().maxLength()) {
-    return text.left(limit);
-}
-
-constexpr int kItemNameLimit = 50;
 
 class HostileInput : public EditFixture {
 protected:
@@ -136,7 +131,7 @@ protected:
             return QString();
         const QString id = m_view.CellText(row, 0);
         m_prompts.OnDialog([&](QDialog& dialog) {
-            EXPECT_EQ(Control<QLineEdit>(dialog, "name")->text(), Boxed(name, kItemNameLimit));
+            EXPECT_EQ(Control<QLineEdit>(dialog, "name")->text(), name);
             SetText(dialog, "name", newName);
             SetText(dialog, "note", note);
             PressOk(dialog);
@@ -171,36 +166,35 @@ TEST_F(HostileInput, TimeEntrySheetStoresAndShowsEveryText) {
         SaveEntry(tag, t.typed);
         const QString id = Query("SELECT MAX(ID) FROM TimeRegister");
         ASSERT_EQ(Query("SELECT COUNT(*) FROM TimeRegister"), QString::number(i + 1)) << "not saved";
-        EXPECT_EQ(Query("SELECT Description FROM TimeRegister WHERE ID = " + id), Boxed(t.stored));
+        EXPECT_EQ(Query("SELECT Description FROM TimeRegister WHERE ID = " + id), t.stored);
         EXPECT_EQ(Query("SELECT Note FROM TimeRegister WHERE ID = " + id), t.stored);
         EXPECT_EQ(Query("SELECT People.Name FROM TimeRegister JOIN People ON People.ID = People WHERE "
                         "TimeRegister.ID = " +
                         id),
-                  Boxed("P" + tag + t.stored));
+                  "P" + tag + t.stored);
         EXPECT_EQ(Query("SELECT Category.Name FROM TimeRegister JOIN Category ON Category.ID = Category "
                         "WHERE TimeRegister.ID = " +
                         id),
-                  Boxed("C" + tag + t.stored));
+                  "C" + tag + t.stored);
         EXPECT_EQ(Query("SELECT Subcategory.Name FROM TimeRegister JOIN Subcategory ON Subcategory.ID = "
                         "Subcategory WHERE TimeRegister.ID = " +
                         id),
-                  Boxed("S" + tag + t.stored));
+                  "S" + tag + t.stored);
         EXPECT_EQ(Query("SELECT Role.Name FROM RoleTime JOIN Role ON Role.ID = RoleTime.Role WHERE "
                         "TimeRegister = " +
                         id + " ORDER BY RoleTime.ID"),
-                  Boxed("R" + tag + t.stored) + u'\n' + Boxed("A" + tag + t.stored));
+                  "R" + tag + t.stored + u'\n' + "A" + tag + t.stored);
 
         m_view.SetWorkingMode(ID_MODE_TIME_REGISTER);
         const int row = RowOf(id);
         ASSERT_GE(row, 0);
-        EXPECT_EQ(m_view.CellText(row, 2), Boxed(t.stored));
-        EXPECT_EQ(SheetTexts(row),
-                  QStringList({Boxed("R" + tag + t.stored), Boxed("P" + tag + t.stored), Boxed(t.stored),
-                               Boxed("C" + tag + t.stored), Boxed("S" + tag + t.stored), t.stored}));
+        EXPECT_EQ(m_view.CellText(row, 2), t.stored);
+        EXPECT_EQ(SheetTexts(row), QStringList({"R" + tag + t.stored, "P" + tag + t.stored, t.stored,
+                                                "C" + tag + t.stored, "S" + tag + t.stored, t.stored}));
         m_view.SetWorkingMode(ID_MODE_ROLES);
-        EXPECT_GE(RowOf(Boxed("A" + tag + t.stored)), 0);
+        EXPECT_GE(RowOf("A" + tag + t.stored), 0);
         m_view.SetWorkingMode(ID_MODE_CATEGORIES);
-        EXPECT_GE(RowOf("  - " + Boxed("S" + tag + t.stored)), 0);
+        EXPECT_GE(RowOf("  - S" + tag + t.stored), 0);
     }
 }
 
@@ -223,16 +217,56 @@ TEST_F(HostileInput, CategoryAndRoleAndPersonDialogsStoreAndShowEveryText) {
             SCOPED_TRACE(item.table);
             m_view.SetWorkingMode(item.mode);
             const QString renamed = "N" + QLatin1String(item.prefix) + tag;
-            const QString name = Boxed(item.prefix + tag + t.stored);
+            const QString name = item.prefix + tag + t.stored;
             const QString id = RenameItem(item.listedAs + name, name, renamed + t.typed, t.typed);
             ASSERT_FALSE(id.isEmpty()) << "not listed";
             const QString table = QLatin1String(item.table);
-            const QString stored = Boxed(renamed + t.stored, kItemNameLimit);
+            const QString stored = renamed + t.stored;
             EXPECT_EQ(Query("SELECT Name FROM " + table + " WHERE ID = " + id), stored);
             EXPECT_EQ(Query("SELECT Note FROM " + table + " WHERE ID = " + id), t.stored);
             EXPECT_GE(RowOf(item.listedAs + stored), 0) << "the new name is not listed";
         }
     }
+}
+
+// Pastes `text` into the one-line box `name` (a combo box's edit field) with the paste key.
+void Paste(QWidget& page, const char* name, const QString& text) {
+    auto* box = Control<QWidget>(page, name);
+    auto* combo = qobject_cast<QComboBox*>(box);
+    QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(box);
+    ASSERT_NE(edit, nullptr);
+    QApplication::clipboard()->setText(text);
+    edit->clear();
+    QTest::keySequence(edit, QKeySequence::Paste);
+}
+
+// A megabyte pasted into the description and the name boxes is stored whole, and the entry is
+// listed with it and counted under its role by the analyses.
+TEST_F(HostileInput, AMegabytePastedIntoTheSheetIsStoredWhole) {
+    const QString text = Repeated("0123456789abcdef", 65536);
+    m_prompts.OnDialog([&](QDialog& sheet) {
+        FillRequired(sheet, {"", "", "", "1", "0"});
+        for (const char* box : {"description", "role", "keyPerson"})
+            Paste(RequiredPage(sheet), box, box + text);
+        Paste(OptionalPage(sheet), "category", "category" + text);
+        PressOk(sheet);
+    });
+    m_view.NewTimeEntry();
+    EXPECT_EQ(Query("SELECT Description FROM TimeRegister"), "description" + text);
+    EXPECT_EQ(Query("SELECT Name FROM Role WHERE ID <> 1"), "role" + text);
+    EXPECT_EQ(Query("SELECT Name FROM People WHERE ID <> 1"), "keyPerson" + text);
+    EXPECT_EQ(Query("SELECT Name FROM Category WHERE ID <> 1"), "category" + text);
+
+    m_view.SetWorkingMode(ID_MODE_TIME_REGISTER);
+    ASSERT_EQ(m_view.Model()->rowCount(), 1);
+    EXPECT_EQ(m_view.CellText(0, 2), "description" + text);
+    EXPECT_FALSE(m_view.grab().isNull());
+    m_view.m_analysisKind = 0;
+    m_view.SetWorkingMode(ID_MODE_ANALYSIS);
+    const int row = RowOf("role" + text);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(m_view.CellText(row, 2), "1: 0");
+    EXPECT_FALSE(m_view.grab().isNull());
 }
 
 // The search text is matched as typed: an apostrophe finds nothing the editors wrote (they
@@ -241,7 +275,7 @@ TEST_F(HostileInput, SearchFindsEveryTextLiterally) {
     for (int i = 0; i < Texts().size(); ++i) SaveEntry(QString::number(i) + u' ', Texts()[i].typed);
     for (const HostileText& t : Texts()) {
         SCOPED_TRACE(t.what);
-        const QStringList found = {Boxed(t.stored)};
+        const QStringList found = {t.stored};
         EXPECT_EQ(Search(t.typed), t.typed == t.stored ? found : QStringList());
         EXPECT_EQ(Search(t.stored), found);
     }

@@ -1,5 +1,7 @@
 #include "ui/edit/CAutoComboBox.h"
 
+#include "ui/edit/EditHelpers.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,6 +14,7 @@ CAutoComboBox::CAutoComboBox(QWidget* parent) : QComboBox(parent) {
     // Qt's own inline completer keeps the typed letter case and only completes at the end of the
     // text; the box completes itself instead.
     setCompleter(nullptr);
+    TakeAnyLength(*lineEdit());
     // Long lists of names: the width does not follow the longest item.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(8);

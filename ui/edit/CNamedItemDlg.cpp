@@ -9,16 +9,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-namespace {
-constexpr int kNameLimit = 50;
-}
-
 CNamedItemDlg::CNamedItemDlg(const QString& objectName, const QString& caption, QWidget* parent)
     : CDialog(parent), m_nameEdit(new QLineEdit(this)), m_prioritySpin(new CSpinEdit(this)) {
     setObjectName(objectName);
     setWindowTitle(caption);
     m_nameEdit->setObjectName(QStringLiteral("name"));
-    m_nameEdit->setMaxLength(kNameLimit);
+    // Names typed into the time-entry sheet have no limit either: a shorter box would cut such a
+    // name when it shows it, and OK would store the cut name.
+    TakeAnyLength(*m_nameEdit);
     m_prioritySpin->setObjectName(QStringLiteral("priority"));
     m_prioritySpin->SetDigitsOnly(true);
     m_prioritySpin->setAlignment(Qt::AlignCenter);

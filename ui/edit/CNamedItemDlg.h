@@ -11,8 +11,8 @@ class QGridLayout;
 class QLineEdit;
 class QPlainTextEdit;
 
-// Base of the dialogs that edit one stored item of a name list: its name (up to 50 letters),
-// priority (1 to 5) and note, with the title band, and OK and Cancel under the note.
+// Base of the dialogs that edit one stored item of a name list: its name, priority
+// (1 to 5) and note, with the title band, and OK and Cancel under the note.
 class CNamedItemDlg : public CDialog {
     Q_OBJECT
 public:

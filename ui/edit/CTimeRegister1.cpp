@@ -44,6 +44,7 @@ CTimeRegister1::CTimeRegister1(QWidget* parent)
     m_roleCombo->setObjectName(QStringLiteral("role"));
     m_personCombo->setObjectName(QStringLiteral("keyPerson"));
     m_descriptionEdit->setObjectName(QStringLiteral("description"));
+    TakeAnyLength(*m_descriptionEdit);
     m_dateEdit->setObjectName(QStringLiteral("date"));
     SetShortDateDisplay(*m_dateEdit);
 

@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 
+#include <limits>
+
 QString ShownName(const QString& storedName) {
     return storedName == QStringLiteral("~") ? QString() : storedName;
 }
@@ -55,6 +57,10 @@ void SetShortDateDisplay(QDateEdit& picker) {
         format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     picker.setDisplayFormat(format);
     picker.setCalendarPopup(true);
+}
+
+void TakeAnyLength(QLineEdit& edit) {
+    edit.setMaxLength(std::numeric_limits<int>::max());
 }
 
 void ShowText(QLineEdit& edit, const QString& text) {

@@ -34,6 +34,10 @@ void ShowText(QPlainTextEdit& edit, const QString& text);
 bool RewriteRow(CAdoRecordset& rs, const QString& table, const QString& id, const QString& insert,
                 const QStringList& params);
 
+// Lets a one-line box take a text of any length. QLineEdit takes 32,767 characters unless told
+// otherwise and drops the rest of a longer paste without a word; the editors store what was typed.
+void TakeAnyLength(QLineEdit& edit);
+
 class QDateEdit;
 // A date picker for the date only, shown in the user's short-date form with a four-digit year.
 void SetShortDateDisplay(QDateEdit& picker);
