@@ -43,7 +43,7 @@ void SetField(AnalysisRecord& record, RecordField field, CAdoRecordset& row, int
             record.subcategory = row.GetFieldInt64(column);
             break;
         case RecordField::Duration:
-            record.duration = row.GetFieldInt(column);
+            record.duration = row.GetFieldInt64(column);
             break;
         case RecordField::Importance:  // the 8-bit fields keep the low byte
             record.importance = uint8_t(row.GetFieldInt(column));

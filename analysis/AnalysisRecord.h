@@ -5,7 +5,7 @@
 // One row of an analysis' data query; only the fields the kind's query delivers are meaningful.
 struct AnalysisRecord {
     uint8_t status = 0;
-    int32_t duration = 0;
+    int64_t duration = 0;     // minutes as stored, negative ones too
     int64_t subcategory = 0;  // identifiers are 64-bit
     int64_t people = 0;
     int64_t category = 0;

@@ -6,12 +6,30 @@
 
 #include <algorithm>
 
-QString MinutesFigure(uint32_t minutes) {
-    return QString::asprintf("%u:%2u", minutes / 60, minutes % 60);
+namespace {
+
+// `format` takes the hours and the minutes of the magnitude; a negative duration gets a sign.
+QString SignedHoursAndMinutes(qint64 minutes, const char* format) {
+    const quint64 magnitude = minutes < 0 ? 0 - quint64(minutes) : quint64(minutes);
+    const QString text = QString::asprintf(format, magnitude / 60, magnitude % 60);
+    return minutes < 0 ? u'-' + text : text;
 }
 
-QString MinutesTotal(uint32_t minutes) {
-    return QString::asprintf("%d:%d", int(minutes / 60), int(minutes % 60));
+}  // namespace
+
+QString MinutesFigure(qint64 minutes) {
+    return SignedHoursAndMinutes(minutes, "%llu:%2llu");
+}
+
+QString MinutesTotal(qint64 minutes) {
+    return SignedHoursAndMinutes(minutes, "%llu:%llu");
+}
+
+qint64 AddMinutes(qint64 a, qint64 b) {
+    qint64 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b < 0 ? INT64_MIN : INT64_MAX;
+    return sum;
 }
 
 QString DisplayName(const QString& name) {
@@ -31,12 +49,18 @@ QString CountLabelText(int count, bool categories) {
     return QCoreApplication::translate("Kairova", text).arg(count);
 }
 
-int DurationTextMinutes(const QString& text) {
+qint64 DurationTextMinutes(const QString& text) {
     const qsizetype colon = text.indexOf(u':');
     if (colon <= 0)
         return 0;
-    // In 64 bits: a typed or stored text may hold any number of hours.
-    const qint64 minutes =
-        qint64(TextToInt(text.left(colon).trimmed())) * 60 + TextToInt(text.mid(colon + 1));
-    return int(std::clamp<qint64>(minutes, INT32_MIN, INT32_MAX));
+    const QString hoursText = text.left(colon).trimmed();
+    const bool negative = hoursText.startsWith(u'-');
+    const qint64 hours = TextToInt64(negative ? hoursText.mid(1) : hoursText);
+    qint64 minutes = 0;
+    if (__builtin_mul_overflow(hours, qint64(60), &minutes))
+        minutes = hours < 0 ? -INT64_MAX : INT64_MAX;
+    // Kept within ±INT64_MAX, so that the callers may take a duration away from a total.
+    minutes =
+        std::clamp<qint64>(AddMinutes(minutes, TextToInt64(text.mid(colon + 1))), -INT64_MAX, INT64_MAX);
+    return negative ? -minutes : minutes;
 }

@@ -2,13 +2,16 @@
 
 #include <QString>
 
-#include <cstdint>
-
 // A list figure of minutes: hours, a colon and the minutes padded with a blank ("%u:%2u": '1: 5').
-QString MinutesFigure(uint32_t minutes);
+// A negative figure (a file edited elsewhere may hold negative durations) is the same form after a
+// minus sign: '-0: 8'.
+QString MinutesFigure(qint64 minutes);
 
-// A total of minutes as the duration label writes it ("%d:%d": '1:5').
-QString MinutesTotal(uint32_t minutes);
+// A total of minutes as the duration label writes it ("%d:%d": '1:5'; negative '-0:8').
+QString MinutesTotal(qint64 minutes);
+
+// Minutes added in 64 bits; a sum beyond them stops at the end rather than wrapping.
+qint64 AddMinutes(qint64 a, qint64 b);
 
 // A name read for display: the reserved rows' "~" reads as empty.
 QString DisplayName(const QString& name);
@@ -21,5 +24,6 @@ QString SubcategoryLineName(const QString& name);
 QString CountLabelText(int count, bool categories = false);
 
 // Minutes from a duration text of hours and minutes around a colon ('1: 5' or '1:5'); 0 when the
-// text has no colon or starts with it.
-int DurationTextMinutes(const QString& text);
+// text has no colon or starts with it. A minus sign before the hours makes the whole duration
+// negative, as the figures above write it ('-1: 5' is -65). The result lies within ±INT64_MAX.
+qint64 DurationTextMinutes(const QString& text);

@@ -20,17 +20,20 @@ const QString kRoleTimeJoin =
     QStringLiteral("FROM RoleTime INNER JOIN TimeRegister ON RoleTime.TimeRegister = TimeRegister.ID ");
 
 // The state of one run: the divisor of the averages, the lines and the total of their minutes.
+// Minutes are signed 64-bit (a file edited elsewhere may hold any durations); an average is
+// their quotient by the days, toward zero.
 struct BasicRun {
-    uint32_t days = 1;
-    uint32_t total = 0;
+    int64_t days = 1;
+    int64_t total = 0;
     int counted = 0;  // the lines the count label counts
     AnalysisResult result;
 
-    uint32_t Figure(AnalysisRow& line, int32_t minutes) {
-        const uint32_t m = uint32_t(minutes) / days;
+    int64_t Figure(AnalysisRow& line, int64_t minutes) {
+        const int64_t m = minutes / days;
         line.figure = MinutesFigure(m);
         return m;
     }
+    void Count(AnalysisRow& line, int64_t minutes) { total = AddMinutes(total, Figure(line, minutes)); }
 };
 
 // Day number and time of day kept apart, so the difference is exact whatever the date.
@@ -53,7 +56,7 @@ void FillItems(BasicRun& run, AnalysisBy by, const QString& dataSql, const QStri
         AnalysisRow line;
         line.id = row.GetFieldText(0);
         line.name = DisplayName(row.GetFieldText(1));
-        run.total += run.Figure(line, records.SumDuration(by, TextToInt64(line.id)));
+        run.Count(line, records.SumDuration(by, TextToInt64(line.id)));
         run.result.rows.push_back(std::move(line));
         ++run.counted;
     });
@@ -72,7 +75,7 @@ void FillCategories(BasicRun& run, const QString& condition) {
                    line.name = DisplayName(row.GetFieldText(1));
                    line.type = QStringLiteral("0");
                    const int64_t category = TextToInt64(line.id);
-                   run.total += run.Figure(line, records.SumDuration(AnalysisBy::Category, category));
+                   run.Count(line, records.SumDuration(AnalysisBy::Category, category));
                    run.result.rows.push_back(std::move(line));
                    ++run.counted;
                    // Subcategory minutes are already in the category's, so they stay out of the total.
@@ -92,12 +95,12 @@ void FillLevels(BasicRun& run, const QString& condition, bool importance) {
     const QString sql = (importance ? QStringLiteral("SELECT Duration, Importance FROM TimeRegister")
                                     : QStringLiteral("SELECT Duration, Urgency FROM TimeRegister")) +
                         condition;
-    uint32_t sums[5] = {};
+    int64_t sums[5] = {};
     CAdoRecordset rs(AppDatabase);
     const bool opened = ForEachRow(rs, sql, [&](CAdoRecordset& row) {
         const uint8_t level = uint8_t(row.GetFieldInt(1));
         if (level >= 1 && level <= 5)
-            sums[level - 1] += uint32_t(row.GetFieldInt(0));
+            sums[level - 1] = AddMinutes(sums[level - 1], row.GetFieldInt64(0));
     });
     if (!opened)
         return;
@@ -107,7 +110,7 @@ void FillLevels(BasicRun& run, const QString& condition, bool importance) {
         AnalysisRow line;
         line.id = QString::number(level);
         line.name = QCoreApplication::translate("Kairova", name).arg(level);
-        run.total += run.Figure(line, int32_t(sums[level - 1]));
+        run.Count(line, sums[level - 1]);
         run.result.rows.push_back(std::move(line));
         ++run.counted;
     }
@@ -169,7 +172,7 @@ AnalysisResult RunBasicAnalysis(int kind, const CPeriod& period, const QDateTime
     if (days == 0) {
         run.result.cannotProcess = true;
     } else {
-        run.days = uint32_t(days);
+        run.days = days;
         const QString condition = period.Condition(now);
         switch (kind) {
             case 0:

@@ -1,12 +1,13 @@
 #include "analysis/CAnalysisRecords.h"
 
+#include "analysis/AnalysisText.h"
+
 CAnalysisRecords::CAnalysisRecords(AnalysisBy by) : m_by(by) {}
 
 void CAnalysisRecords::Accumulate(Totals& totals, const AnalysisRecord& record) {
-    const uint32_t minutes = uint32_t(record.duration);
-    totals.minutes += minutes;
-    totals.importanceMinutes += minutes * record.importance;
-    totals.urgencyMinutes += minutes * record.urgency;
+    totals.minutes = AddMinutes(totals.minutes, record.duration);
+    totals.importanceMinutes += double(record.duration) * record.importance;
+    totals.urgencyMinutes += double(record.duration) * record.urgency;
     ++totals.records;
     if (record.status < 4)
         ++totals.byStatus[record.status];
@@ -41,9 +42,9 @@ const CAnalysisRecords::Totals* CAnalysisRecords::Find(AnalysisBy by, int64_t id
     return found == m_items.constEnd() ? nullptr : &*found;
 }
 
-int32_t CAnalysisRecords::SumDuration(AnalysisBy by, int64_t id, int64_t parent) const {
+int64_t CAnalysisRecords::SumDuration(AnalysisBy by, int64_t id, int64_t parent) const {
     const Totals* totals = Find(by, id, parent);
-    return totals ? int32_t(totals->minutes) : 0;
+    return totals ? totals->minutes : 0;
 }
 
 std::optional<WeightedMeans> CAnalysisRecords::WeightedLevels(AnalysisBy by, int64_t id,
@@ -52,9 +53,8 @@ std::optional<WeightedMeans> CAnalysisRecords::WeightedLevels(AnalysisBy by, int
     if (!totals || totals->minutes == 0)
         return std::nullopt;
     // Each sum becomes single precision first; the quotient is single precision too.
-    const float weight = float(int32_t(totals->minutes));
-    return WeightedMeans{float(int32_t(totals->importanceMinutes)) / weight,
-                         float(int32_t(totals->urgencyMinutes)) / weight};
+    const float weight = float(totals->minutes);
+    return WeightedMeans{float(totals->importanceMinutes) / weight, float(totals->urgencyMinutes) / weight};
 }
 
 uint32_t CAnalysisRecords::CountEntries(AnalysisBy by, int64_t id, int status, int64_t parent) const {

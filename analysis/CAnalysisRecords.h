@@ -23,18 +23,19 @@ public:
     void Add(const AnalysisRecord& record);
 
     // The minutes of the records of item `id` (of subcategory `id` under category `parent`).
-    int32_t SumDuration(AnalysisBy by, int64_t id, int64_t parent = -1) const;
+    int64_t SumDuration(AnalysisBy by, int64_t id, int64_t parent = -1) const;
     // Importance and urgency weighted by the minutes; nothing when the item has no minutes.
     std::optional<WeightedMeans> WeightedLevels(AnalysisBy by, int64_t id, int64_t parent = -1) const;
     // The number of the item's records of `status`, or of any status when it is -1.
     uint32_t CountEntries(AnalysisBy by, int64_t id, int status, int64_t parent = -1) const;
 
 private:
-    // 32-bit sums that wrap like the handheld's, as every sum here does.
+    // Minutes in 64 bits (AddMinutes); the weighted sums only feed single-precision means, so
+    // they are kept as doubles, exact for any real amount of time and never wrapping.
     struct Totals {
-        uint32_t minutes = 0;
-        uint32_t importanceMinutes = 0;
-        uint32_t urgencyMinutes = 0;
+        int64_t minutes = 0;
+        double importanceMinutes = 0;
+        double urgencyMinutes = 0;
         uint32_t records = 0;
         uint32_t byStatus[4] = {};
     };

@@ -13,18 +13,18 @@ bool FillChartSeries(int kind, const std::vector<AnalysisRow>& rows, CChart& cha
     const bool categories = kind == 2 || kind == 5;
     const int max = AppSettings.maxGraphItems;
     int counted = 0;
-    int others = 0;
+    qint64 others = 0;
     for (const AnalysisRow& row : rows) {
         if (categories && row.type != QLatin1String("0"))
             continue;  // subcategory lines are part of their category's time
-        const int minutes = DurationTextMinutes(row.figure);
-        if (minutes == 0)
-            continue;
+        const qint64 minutes = DurationTextMinutes(row.figure);
+        if (minutes <= 0)
+            continue;  // no time to draw (a negative total comes only from a file edited elsewhere)
         ++counted;
         if (counted < max)
             chart.AddEntry(float(counted), float(minutes), row.name);
         else
-            others += minutes;
+            others = AddMinutes(others, minutes);
     }
     if (counted >= max)
         chart.AddEntry(float(max), float(others), QCoreApplication::translate("Kairova", "Others"));

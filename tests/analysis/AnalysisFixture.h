@@ -18,7 +18,7 @@ namespace AnalysisFixture {
 // One time entry with its roles; the reserved "none" rows (1) unless said otherwise.
 struct Entry {
     QDate date = {};
-    int duration = 60;
+    qint64 duration = 60;
     std::vector<int> roles = {};
     int people = 1;
     int category = 1;

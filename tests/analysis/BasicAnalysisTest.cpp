@@ -95,6 +95,34 @@ TEST_F(BasicAnalysisTest, AveragesDivideByTheDaysDroppingTheRemainder) {
     EXPECT_EQ(levels.rows[1].figure, "0:10");
 }
 
+// A file edited elsewhere may hold durations outside a day, negative ones too: the figures are
+// their exact 64-bit sums, a negative one shown with its sign.
+TEST_F(BasicAnalysisTest, DurationsOutsideADaySumExactly) {
+    AddNamedItem("People", 2, "Ann");
+    AddNamedItem("People", 3, "Bob");
+    for (const qint64 minutes : {qint64(0), qint64(1441), qint64(1) << 40})
+        AddTimeEntry({.date = kNow.date(), .duration = minutes, .people = 2});
+    AddTimeEntry({.date = kNow.date(), .duration = -8, .people = 3});
+    const struct {
+        int kind;
+        QStringList lines;
+        QString total;
+    } cases[] = {
+        {1, {"Ann=18325193820:17", "Bob=-0: 8", "=0: 0"}, "18325193820:9"},
+        {4, {"Ann=4581298455: 4", "Bob=-0: 2", "=0: 0"}, "4581298455:2"},  // by the week's 4 days
+        {6,
+         {"Important level 1=18325193820: 9", "Important level 2=0: 0", "Important level 3=0: 0",
+          "Important level 4=0: 0", "Important level 5=0: 0"},
+         "18325193820:9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const AnalysisResult result = RunAnalysis(c.kind, CPeriod(), kNow);
+        EXPECT_EQ(NameFigures(result), c.lines);
+        EXPECT_EQ(result.durationLabel, c.total);
+    }
+}
+
 TEST_F(BasicAnalysisTest, DayCountFollowsThePeriod) {
     AddTimeEntry({.date = QDate(2023, 3, 1)});
     AddTimeEntry({.date = QDate(2024, 3, 1)});

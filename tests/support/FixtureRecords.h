@@ -5,8 +5,8 @@
 // Rows written straight into AppDatabase's file for a test's fixture (IDs given, no counters).
 struct FixtureEntry {
     int id = 0;
-    QString date{};  // stored form, "YYYY-MM-DD"
-    int minutes = 30;
+    QString date{};       // stored form, "YYYY-MM-DD"
+    qint64 minutes = 30;  // any, as a file edited elsewhere may hold
     QString description{};
     int status = 0;
     int importance = 1;

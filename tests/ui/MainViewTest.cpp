@@ -52,10 +52,38 @@ TEST_F(MainView, TotalsLabelsCountAndSumTheListedEntries) {
     }
 }
 
+// A file edited elsewhere may hold any duration: each row shows its own, the label their sum.
+TEST_F(MainView, DurationsOutsideADayAreShownAsStoredAndSummedExactly) {
+    const qint64 minutes[] = {-8, 0, 1441, qint64(1) << 40};
+    for (int i = 0; i < 4; ++i) AddEntry({.id = i + 1, .date = "2004-01-12", .minutes = minutes[i]});
+    CMainView view;
+    view.RefreshList(0);
+    EXPECT_EQ(Column(view, 3), QStringList({"-0: 8", "0: 0", "24: 1", "18325193796:16"}));
+    EXPECT_EQ(view.DurationLabel()->text(), "18325193820:9");  // 1,099,511,629,209 minutes
+    CScriptedPrompts prompts;
+    prompts.AnswerMessage(AnswerYes);
+    view.m_selectedRow = 0;
+    view.DeleteRow();
+    EXPECT_EQ(view.DurationLabel()->text(), "18325193820:17");
+}
+
 TEST(MainViewDuration, ParseDurationTextReadsBothForms) {
-    const std::pair<QString, int> cases[] = {{"10: 5", 605}, {"10:5", 605}, {" 1 :30", 90}, {"2:", 120},
-                                             {":30", 0},     {"90", 0},     {"", 0},        {"0: 0", 0},
-                                             {"99999999999:5", 2147483647}, {"-99999999999:5", -2147483648}};
+    const std::pair<QString, qint64> cases[] = {
+        {"10: 5", 605},
+        {"10:5", 605},
+        {" 1 :30", 90},
+        {"2:", 120},
+        {":30", 0},
+        {"90", 0},
+        {"", 0},
+        {"0: 0", 0},
+        {"-0: 8", -8},  // the sign is the whole duration's, as the lists write a negative one
+        {"-1:5", -65},
+        {"99999999999:5", 5999999999945},
+        {"-99999999999:5", -5999999999945},
+        {"99999999999999999999:0", INT64_MAX},
+        {"-99999999999999999999:0", -INT64_MAX},
+    };
     for (const auto& [text, minutes] : cases)
         EXPECT_EQ(CMainView::ParseDurationText(text), minutes) << text.toStdString();
 }

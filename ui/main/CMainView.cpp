@@ -242,12 +242,12 @@ void CMainView::SetPeriod(int command) {
     RefreshList(CurrentMode);
 }
 
-int CMainView::ParseDurationText(const QString& text) {
+qint64 CMainView::ParseDurationText(const QString& text) {
     return DurationTextMinutes(text);
 }
 
-QString CMainView::DurationText(long long minutes) {
-    return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60);
+QString CMainView::DurationText(qint64 minutes) {
+    return MinutesTotal(minutes);
 }
 
 void CMainView::ClearRows() {
@@ -312,18 +312,18 @@ bool CMainView::FillTimeEntries(const QString& sql, const QStringList& params) {
     if (!rs.Open(sql, params))
         return false;
     const bool alterColor = AppSettings.alterColor;
-    long long total = 0;
+    qint64 total = 0;
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         TimeEntryRow row;
         row.id = rs.GetFieldInt64(0);
         row.date = rs.GetFieldText(1);
         row.description = rs.GetFieldText(2);
-        row.minutes = rs.GetFieldInt(3);
+        row.minutes = rs.GetFieldInt64(3);
         if (alterColor) {
             const int status = rs.GetFieldInt(4);
             row.status = status >= 0 && status <= 3 ? uint8_t(status) : 0;
         }
-        total += row.minutes;
+        total = AddMinutes(total, row.minutes);
         m_timeRows.push_back(std::move(row));
     }
     rs.Close();

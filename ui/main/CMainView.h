@@ -43,7 +43,7 @@ public:
     void SetListColumns(int set);
     void SetPeriod(int command);
     // Minutes of "h:mm", "h: m" or "h:m"; 0 when the colon is missing or first.
-    static int ParseDurationText(const QString& text);
+    static qint64 ParseDurationText(const QString& text);
 
     // Record commands, search, analysis and options.
     void NewTimeEntry();
@@ -55,7 +55,7 @@ public:
     void OnOptions();
 
     // The duration label's text: "10:5".
-    static QString DurationText(long long minutes);
+    static QString DurationText(qint64 minutes);
     static QString ModeLabel(int mode);
 
     // What the list shows in a cell of the current mode, and the status that colours a row.

@@ -73,7 +73,8 @@ void CMainView::NewTimeEntry() {
     const int count = int(m_timeRows.size());
     Model()->SetRowCount(count);
     CountLabel()->setText(CountLabelText(count));
-    DurationLabel()->setText(DurationText(ParseDurationText(DurationLabel()->text()) + saved.minutes));
+    DurationLabel()->setText(
+        DurationText(AddMinutes(ParseDurationText(DurationLabel()->text()), saved.minutes)));
     if (count > kRowsWithoutScrollBar)
         WidenMainColumn(0);
 }
@@ -87,15 +88,15 @@ void CMainView::EditRow(int row) {
         case 4: {
             if (size_t(row) >= m_timeRows.size())
                 break;
-            const int total = ParseDurationText(DurationLabel()->text());
-            const int amount = ParseDurationText(m_timeRows[size_t(row)].AmountText());
+            const qint64 total = ParseDurationText(DurationLabel()->text());
+            const qint64 amount = ParseDurationText(m_timeRows[size_t(row)].AmountText());
             SavedEntry saved;
             const EditOutcome outcome = EditTimeEntry(m_entrySheet, m_timeRows[size_t(row)].IdText(), saved);
             if (outcome == EditOutcome::Saved) {
                 // The row keeps its place even when its date no longer fits the period.
                 Show(m_timeRows[size_t(row)], saved);
                 Model()->RowChanged(row);
-                DurationLabel()->setText(DurationText(total - amount + saved.minutes));
+                DurationLabel()->setText(DurationText(AddMinutes(AddMinutes(total, -amount), saved.minutes)));
             } else if (outcome == EditOutcome::PartlySaved) {
                 // Not everything the sheet shows was stored: the list shows what was.
                 RefreshList(CurrentMode);
@@ -144,8 +145,9 @@ void CMainView::DeleteRow() {
     const QString id = CellText(row, 0);
     const bool entries = CurrentMode == 0 || CurrentMode == 4;
     if (entries) {
-        DurationLabel()->setText(DurationText(ParseDurationText(DurationLabel()->text()) -
-                                              ParseDurationText(m_timeRows[size_t(row)].AmountText())));
+        DurationLabel()->setText(
+            DurationText(AddMinutes(ParseDurationText(DurationLabel()->text()),
+                                    -ParseDurationText(m_timeRows[size_t(row)].AmountText()))));
     }
     DeleteKind kind;
     const bool deleted = !KindOfRow(*this, row, kind) || DeleteWithDependants(kind, id);

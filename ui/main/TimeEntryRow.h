@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/AnalysisText.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -9,7 +11,7 @@
 // their storage.
 struct TimeEntryRow {
     qint64 id = 0;
-    int32_t minutes = 0;
+    qint64 minutes = 0;  // as stored: a file edited elsewhere may hold any, negative ones too
     // The entry's status when the AlterColor option is on, else 0; the list colours the row by it.
     uint8_t status = 0;
     // Rows filled from the database show the Amount as "%u:%2u" ('1: 5'); rows added or edited in
@@ -19,8 +21,5 @@ struct TimeEntryRow {
     QString description;
 
     QString IdText() const { return QString::number(id); }
-    QString AmountText() const {
-        return editedInPlace ? QString::asprintf("%d:%d", minutes / 60, minutes % 60)
-                             : QString::asprintf("%u:%2u", unsigned(minutes / 60), unsigned(minutes % 60));
-    }
+    QString AmountText() const { return editedInPlace ? MinutesTotal(minutes) : MinutesFigure(minutes); }
 };
