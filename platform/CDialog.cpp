@@ -1,5 +1,6 @@
 #include "platform/CDialog.h"
 
+#include "platform/CPromptHold.h"
 #include "platform/Prompts.h"
 #include "resources/StringTable.h"
 
@@ -75,6 +76,8 @@ void CDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!m_initialised) {
         m_initialised = true;
+        // What the initialisation finds wrong is told once the dialog is up.
+        CPromptHold hold;
         OnInitDialog();
     }
 }

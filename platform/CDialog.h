@@ -33,7 +33,8 @@ public:
     void InitialiseAgain() { m_initialised = false; }
 
 protected:
-    // Called once, when the dialog is first shown, after the controls exist.
+    // Called once, when the dialog is first shown, after the controls exist. Its messages come
+    // once the dialog is up (a CPromptHold is held).
     virtual void OnInitDialog();
     virtual bool DoDataExchange(bool save);
     // OK: by default the exchange into the members, then accept when it passed.

@@ -1,5 +1,11 @@
 #include "platform/Prompts.h"
 
+#include "platform/CPromptHold.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+
 namespace {
 CPromptHandler*& Installed() {
     static CPromptHandler* installed = nullptr;
@@ -24,7 +30,16 @@ QAction* PopupMenu(QMenu& menu, const QPoint& globalPos) {
 
 int MessageBox(QWidget* parent, const QString& text, const QString& caption, MsgIcon icon,
                MsgButtons buttons) {
-    return Handler().MessageBox(parent, text, caption, icon, buttons);
+    if (!CPromptHold::Active() || buttons != MsgButtons::Ok)
+        return Handler().MessageBox(parent, text, caption, icon, buttons);
+    // Shown by the event loop once the event is over; a parent gone by then leaves it without one.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [owner = QPointer<QWidget>(parent), text, caption, icon] {
+            Handler().MessageBox(owner, text, caption, icon, MsgButtons::Ok);
+        },
+        Qt::QueuedConnection);
+    return AnswerOk;
 }
 
 bool OpenUrl(const QUrl& url) {

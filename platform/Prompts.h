@@ -7,6 +7,7 @@ namespace Prompts {
 
 int RunModal(QDialog& dialog);
 QAction* PopupMenu(QMenu& menu, const QPoint& globalPos);
+// While a CPromptHold lives, a message with only OK is queued and answered OK at once.
 int MessageBox(QWidget* parent, const QString& text, const QString& caption, MsgIcon icon,
                MsgButtons buttons = MsgButtons::Ok);
 bool OpenUrl(const QUrl& url);

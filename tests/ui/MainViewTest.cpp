@@ -389,6 +389,38 @@ TEST_F(MainView, FailedFillShowsTheDatabaseMessageAndKeepsTheLabels) {
     }
 }
 
+// The rebuild as the view shows has its rows ready for the first paint; what it has to tell
+// comes once the show is over, never from inside it.
+TEST_F(MainView, RebuildAsTheViewShowsTellsItsTroubleAfterTheShow) {
+    const struct {
+        const char* what;
+        uint8_t mode;
+        bool databaseGone;
+        QString told;
+    } cases[] = {
+        {"time register, no database", 0, true, "Error when accessing database."},
+        {"analysis, no database", 5, true, "Error when accessing database."},
+        {"average without days", 5, false, "Cannot process this action."},
+    };
+    for (const auto& c : cases) {
+        ResetStartupState();
+        CMainView view;
+        view.m_analysisKind = 3;
+        CurrentMode = c.mode;
+        if (c.databaseGone)
+            AppDatabase.SetPath(m_env.Dir() + "/missing.cdb");
+        CScriptedPrompts prompts;
+        prompts.AnswerMessage(AnswerOk);
+        view.show();
+        EXPECT_FALSE(ListDirty) << c.what;
+        EXPECT_TRUE(prompts.Prompts().isEmpty()) << c.what;
+        QApplication::processEvents();
+        EXPECT_EQ(prompts.MessageTexts(), QStringList{c.told}) << c.what;
+        view.close();
+        AppDatabase.SetPath(m_env.DatabasePath());
+    }
+}
+
 TEST_F(MainView, DirtyListIsRebuiltAfterItsNextPaint) {
     AddEntry({.id = 2, .date = "2004-01-12"});
     CMainView view;

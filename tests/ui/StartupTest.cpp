@@ -2,6 +2,7 @@
 #include "app/CMainApp.h"
 #include "data/CAdoConnection.h"
 #include "data/Schema.h"
+#include "tests/support/CScriptedPrompts.h"
 #include "tests/ui/MainViewFixture.h"
 #include "ui/main/CMainFrame.h"
 #include "ui/main/CModeBar.h"
@@ -85,4 +86,28 @@ TEST(StartupProcesses, TwoFirstStartsAtOnceOpenOneWindow) {
         if (HasFailure())
             break;
     }
+}
+
+// A file whose first list cannot be read (here TimeRegister lost a column, which the start-up
+// check does not look at) still opens the window; the message comes once the window is up, and
+// the program carries on after it.
+TEST_F(Startup, FirstListThatCannotBeReadIsToldOnceTheWindowIsUp) {
+    const QString path = m_env.Dir() + "/data/Kairova/Kairova.cdb";
+    ASSERT_EQ(CreateDatabase(path), DatabaseState::Created);
+    AppDatabase.SetPath(path);
+    ExecSql("ALTER TABLE TimeRegister DROP COLUMN Status");
+    AppDatabase.SetPath(QString());
+
+    CScriptedPrompts prompts;
+    prompts.AnswerMessage(AnswerOk);
+    CMainApp application;
+    ASSERT_TRUE(application.InitInstance());
+    CMainFrame& frame = *application.MainFrame();
+    EXPECT_TRUE(prompts.MessageTexts().isEmpty()) << "no message inside the window's show";
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.MessageTexts(), QStringList{"Error when accessing database."});
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_EQ(frame.View()->Model()->rowCount(), 0);
+    frame.grab();
+    frame.close();
 }

@@ -12,6 +12,7 @@
 #include "data/CAdoConnection.h"
 #include "data/ShortDate.h"
 #include "data/SqlHelpers.h"
+#include "platform/CPromptHold.h"
 #include "platform/CWaitCursor.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
@@ -513,7 +514,8 @@ void CMainView::RebuildIfDirty() {
 void CMainView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The paint that follows then draws the rows at once, as when the window first opens; a
-    // message of the rebuild comes before the window rather than inside a paint.
+    // message of the rebuild waits until the window is up.
+    CPromptHold hold;
     RebuildIfDirty();
 }
 
