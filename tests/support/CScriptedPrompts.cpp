@@ -1,16 +1,36 @@
 #include "tests/support/CScriptedPrompts.h"
 
 #include "platform/Prompts.h"
+#include "tests/support/CTestApplication.h"
 
-#include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QMenu>
+#include <QMetaEnum>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
 QString Plain(QString text) {
     return text.remove(u'&');
+}
+
+// A real prompt runs a modal loop while it is up: posted events are delivered and the deferred
+// deletes it is allowed to run are run. A short local loop does the same, so that a prompt opened
+// where no loop may run fails here as it would on the desktop.
+void RunModalLoop() {
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void ExpectOutsideWidgetEvents(const QString& what) {
+    const QEvent::Type inHand = CTestApplication::WidgetEventInHand();
+    if (inHand != QEvent::None)
+        ADD_FAILURE() << what.toStdString() << " opened inside a "
+                      << QMetaEnum::fromType<QEvent::Type>().valueToKey(inHand)
+                      << " event, where no modal loop may run";
 }
 }  // namespace
 
@@ -59,6 +79,7 @@ int CScriptedPrompts::InputPanelRequests() const {
 }
 
 bool CScriptedPrompts::TakeStep(Kind kind, const QString& what, Step& step) {
+    ExpectOutsideWidgetEvents(what);
     if (m_steps.isEmpty() || m_steps.first().kind != kind) {
         ADD_FAILURE() << "unscripted prompt: " << what.toStdString();
         return false;
@@ -74,7 +95,7 @@ int CScriptedPrompts::RunModal(QDialog& dialog) {
         return QDialog::Rejected;
     dialog.setResult(QDialog::Rejected);
     dialog.show();
-    QApplication::processEvents();
+    RunModalLoop();
     step.dialog(dialog);
     if (dialog.isVisible()) {
         ADD_FAILURE() << "the script left the dialog " << dialog.metaObject()->className() << " open";
@@ -87,6 +108,7 @@ QAction* CScriptedPrompts::PopupMenu(QMenu& menu, const QPoint&) {
     QStringList items;
     for (QAction* action : menu.actions()) items << Plain(action->text());
     m_shown.append(Shown{Kind::Menu, menu.title(), items.join(u'|')});
+    RunModalLoop();
     Step step;
     if (!TakeStep(Kind::Menu, QStringLiteral("menu ") + items.join(u'|'), step))
         return nullptr;
@@ -96,6 +118,7 @@ QAction* CScriptedPrompts::PopupMenu(QMenu& menu, const QPoint&) {
 int CScriptedPrompts::MessageBox(QWidget*, const QString& text, const QString& caption, MsgIcon icon,
                                  MsgButtons buttons) {
     m_shown.append(Shown{Kind::Message, caption, text, icon, buttons});
+    RunModalLoop();
     Step step;
     if (!TakeStep(Kind::Message, QStringLiteral("message \"%1\" (%2)").arg(text, caption), step))
         return buttons == MsgButtons::YesNo ? AnswerNo : AnswerCancel;

@@ -8,6 +8,8 @@
 #include <functional>
 
 // Answers the program's prompts in the order a test scripted them and records what was shown.
+// Each prompt runs a short event loop while it is up, as a real modal loop does: posted events
+// arrive and deferred deletes run. A prompt that another one's loop opens is answered first.
 // A prompt nobody scripted fails the test at once and is answered with Cancel / No / nothing.
 // Installs itself on construction and uninstalls on destruction, where a script step left over
 // fails the test too.
