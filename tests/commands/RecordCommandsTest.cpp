@@ -134,7 +134,7 @@ TEST_F(RecordCommands, TheSeventeenthRowGivesTheScrollBarItsRoomBack) {
     m_view.RefreshList(0);
     ASSERT_EQ(m_view.Model()->rowCount(), 15);
     const int wide = m_view.List()->columnWidth(2);
-    const int narrow = 190 - m_view.List()->columnWidth(1);
+    const int narrow = 230 - m_view.List()->columnWidth(1) - m_view.List()->columnWidth(3);
     EXPECT_EQ(wide, narrow + 10);
     for (const int expected : {wide, narrow}) {
         ScriptNewEntry(m_prompts, "More", "0", "5", QDate(2024, 3, 13));

@@ -13,12 +13,26 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 
+#include <cmath>
 #include <numeric>
 
 namespace {
 
 using MainView = MainViewFixture;
+
+// The handheld's widths of the Date and Amount columns, or the width their widest texts need in
+// the list's font between the cell's margins, when that is more.
+std::pair<int, int> DateAndAmountWidths(const CMainView& view) {
+    const QFontMetricsF metrics(view.List()->font());
+    const int margins = 2 * (view.List()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    const auto needed = [&](const char* text) {
+        return int(std::ceil(metrics.horizontalAdvance(text))) + margins;
+    };
+    const int sample = QFontMetrics(view.List()->font()).horizontalAdvance("12/30/2003");
+    return {std::max(sample + 4, needed("12/30/2003")), std::max(40, needed("23:59"))};
+}
 
 void AddEntries(const QList<std::pair<int, QString>>& idsAndDates) {
     for (const auto& [id, date] : idsAndDates)
@@ -227,7 +241,7 @@ TEST_F(MainView, RangeDatesStartAtTheClockAndKeepTheirTimeOfDay) {
 
 TEST_F(MainView, ColumnSetsNameTheirColumnsAndKeepTheirWidths) {
     CMainView view;
-    const int sample = QFontMetrics(view.List()->font()).horizontalAdvance("12/30/2003");
+    const auto [date, amount] = DateAndAmountWidths(view);
     struct Case {
         int set;
         QStringList headings;
@@ -236,7 +250,10 @@ TEST_F(MainView, ColumnSetsNameTheirColumnsAndKeepTheirWidths) {
     };
     const Case cases[] = {
         {0, {"ID", "Name"}, {0, 230}, {false, false}},
-        {1, {"ID", "Date", "Desc", "Amount"}, {0, sample + 4, 186 - sample, 40}, {false, false, false, true}},
+        {1,
+         {"ID", "Date", "Desc", "Amount"},
+         {0, date, 230 - date - amount, amount},
+         {false, false, false, true}},
         {2, {"ID", "Type", "Name"}, {0, 0, 230}, {false, false, false}},
         {3, {"ID", "Name", "Duration"}, {0, 180, 50}, {false, false, true}},
         {4, {"ID", "Name", "Duration", "Type"}, {0, 180, 50, 0}, {false, false, true, false}},
@@ -266,7 +283,7 @@ TEST_F(MainView, ColumnSetsNameTheirColumnsAndKeepTheirWidths) {
         view.Model()->SetRowCount(0);
     }
     view.SetListColumns(1);
-    EXPECT_EQ(view.List()->columnWidth(1) + view.List()->columnWidth(2), 190);
+    EXPECT_EQ(view.List()->columnWidth(1) + view.List()->columnWidth(2) + view.List()->columnWidth(3), 230);
 }
 
 TEST_F(MainView, ShortListsGiveTheScrollBarRoomToTheMainColumn) {
@@ -276,8 +293,8 @@ TEST_F(MainView, ShortListsGiveTheScrollBarRoomToTheMainColumn) {
         int baseWidth;  // without the 10 pixels
     };
     CMainView view;
-    const int sample = QFontMetrics(view.List()->font()).horizontalAdvance("12/30/2003");
-    const Case cases[] = {{0, 2, 186 - sample}, {1, 2, 230}, {2, 1, 230}, {3, 1, 230}};
+    const auto [date, amount] = DateAndAmountWidths(view);
+    const Case cases[] = {{0, 2, 230 - date - amount}, {1, 2, 230}, {2, 1, 230}, {3, 1, 230}};
     for (const Case& c : cases) {
         CurrentMode = uint8_t(c.mode);
         for (int rows : {15, 16}) {
@@ -305,12 +322,13 @@ TEST_F(MainView, ExtraWindowWidthGoesToTheMainColumn) {
     view.RefreshList(0);
     const int date = view.List()->columnWidth(1);
     const int desc = view.List()->columnWidth(2);
+    const int amount = view.List()->columnWidth(3);
     view.resize(CMainView::kBaseWidth + 100, CMainView::kBaseHeight + 50);
     view.show();
     QApplication::processEvents();
     EXPECT_EQ(view.List()->columnWidth(1), date);
     EXPECT_EQ(view.List()->columnWidth(2), desc + 100);
-    EXPECT_EQ(view.List()->columnWidth(3), 40);
+    EXPECT_EQ(view.List()->columnWidth(3), amount);
     EXPECT_EQ(view.List()->geometry(), QRect(0, 0, 343, 274));
     EXPECT_EQ(view.DurationLabel()->geometry(), QRect(271, 278, 64, 17));
     view.close();

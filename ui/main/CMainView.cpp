@@ -31,12 +31,17 @@
 #include <QLabel>
 #include <QMenu>
 
+#include <cmath>
+
 namespace {
 
 // The list's rectangle on the handheld ended 3 pixels beyond the screen's right edge.
 constexpr int kListOverhang = 3;
 constexpr int kBaseListWidth = CMainView::kBaseWidth + kListOverhang;
 constexpr int kTotalsHeight = 21;
+// The totals line: the labels' margin to the view's edges, and the duration's handheld width.
+constexpr int kTotalsMargin = 5;
+constexpr int kBaseDurationWidth = 64;
 // A list with fewer rows than this has no scroll bar, so its main column takes that room.
 constexpr int kRowsWithoutScrollBar = 16;
 constexpr int kScrollBarRoom = 10;
@@ -46,6 +51,21 @@ void CheckCommand(QMenu& menu, int command) {
         if (action->data().toInt() == command)
             action->setChecked(true);
     }
+}
+
+// Dates with two-digit days in every month, so the widest month name counts where the
+// picture writes one.
+QStringList DateSamples() {
+    QStringList samples{ShortDateText(QDate(2003, 12, 30))};
+    for (int month = 1; month <= 12; ++month) samples << ShortDateText(QDate(2003, month, 28));
+    return samples;
+}
+
+// The widest entry duration a row shows.
+const QString kWidestAmount = QStringLiteral("23:59");
+
+int TextWidth(const QLabel& label) {
+    return int(std::ceil(QFontMetricsF(label.font()).horizontalAdvance(label.text()))) + 2 * label.margin();
 }
 
 QMenu* MakeRadioMenu(QWidget* parent, const QString& name, const QList<std::pair<int, QString>>& items) {
@@ -98,7 +118,7 @@ CMainView::CMainView(QWidget* parent)
     m_durationLabel->setFont(m_boldFont);
 
     setFocusProxy(m_list);
-    setMinimumSize(kBaseWidth, 120);
+    setMinimumHeight(120);
     resize(kBaseWidth, kBaseHeight);
     LayoutChildren();
 }
@@ -329,8 +349,8 @@ bool CMainView::FillTimeEntries(const QString& sql, const QStringList& params) {
     }
     rs.Close();
     m_model->SetRowCount(int(m_timeRows.size()));
-    m_countLabel->setText(CountLabelText(int(m_timeRows.size())));
-    m_durationLabel->setText(DurationText(total));
+    SetCountText(CountLabelText(int(m_timeRows.size())));
+    SetDurationText(DurationText(total));
     return true;
 }
 
@@ -356,8 +376,8 @@ bool CMainView::FillCategories() {
     }
     rs.Close();
     m_model->SetRowCount(int(m_namedRows.size()));
-    m_countLabel->setText(CountLabelText(categories, true));
-    m_durationLabel->clear();
+    SetCountText(CountLabelText(categories, true));
+    SetDurationText(QString());
     return true;
 }
 
@@ -369,8 +389,8 @@ bool CMainView::FillNamedItems(const QString& table) {
         m_namedRows.push_back(NamedItemRow{rs.GetFieldText(0), QString(), rs.GetFieldText(1)});
     rs.Close();
     m_model->SetRowCount(int(m_namedRows.size()));
-    m_countLabel->setText(CountLabelText(int(m_namedRows.size())));
-    m_durationLabel->clear();
+    SetCountText(CountLabelText(int(m_namedRows.size())));
+    SetDurationText(QString());
     return true;
 }
 
@@ -390,6 +410,8 @@ void CMainView::SetListColumns(int set) {
             columns = {
                 {id, 0}, {tr("Date"), sample + 4}, {tr("Desc"), 186 - sample}, {tr("Amount"), 40, true}};
             m_mainColumn = 2;
+            FitColumn(columns, 1, DateSamples());
+            FitColumn(columns, 3, {kWidestAmount});
             break;
         }
         case 2:
@@ -402,6 +424,7 @@ void CMainView::SetListColumns(int set) {
             if (set == 4)
                 columns.push_back({tr("Type"), 0});
             m_mainColumn = 1;
+            FitColumn(columns, 2, AnalysisTexts(2));
             break;
         default:
             columns = {{id, 0},
@@ -412,11 +435,27 @@ void CMainView::SetListColumns(int set) {
             if (set == 6)
                 columns.push_back({tr("Type"), 0, true});
             m_mainColumn = 1;
+            for (int column = 2; column <= 4; ++column) FitColumn(columns, column, AnalysisTexts(column));
             break;
     }
     m_widening = 0;
     m_model->SetColumns(std::move(columns));
     ApplyColumnWidths();
+}
+
+void CMainView::FitColumn(std::vector<ListColumn>& columns, int column, const QStringList& texts) const {
+    const int needed = m_list->CellWidth(texts);
+    ListColumn& fitted = columns[size_t(column)];
+    if (needed <= fitted.width)
+        return;
+    columns[size_t(m_mainColumn)].width -= needed - fitted.width;
+    fitted.width = needed;
+}
+
+QStringList CMainView::AnalysisTexts(int column) const {
+    QStringList texts;
+    for (const AnalysisRow& row : m_analysisRows) texts << AnalysisCellText(row, column);
+    return texts;
 }
 
 void CMainView::WidenMainColumn(int pixels) {
@@ -439,9 +478,30 @@ void CMainView::LayoutChildren() {
     const int w = width();
     const int h = height();
     m_list->setGeometry(0, 0, w + kListOverhang, h - kTotalsHeight);
-    m_countLabel->setGeometry(5, h - 17, w - 75, 17);
-    m_durationLabel->setGeometry(w - 69, h - 17, 64, 17);
+    LayoutTotals();
     ApplyColumnWidths();
+}
+
+void CMainView::SetCountText(const QString& text) {
+    m_countLabel->setText(text);
+    LayoutTotals();
+}
+
+void CMainView::SetDurationText(const QString& text) {
+    m_durationLabel->setText(text);
+    LayoutTotals();
+}
+
+// The duration keeps its handheld width unless its text needs more, the count takes the rest of
+// the line, and the view is never too narrow for both texts.
+void CMainView::LayoutTotals() {
+    const int duration = std::max(kBaseDurationWidth, TextWidth(*m_durationLabel));
+    const int line = kTotalsMargin + TextWidth(*m_countLabel) + 1 + duration + kTotalsMargin;
+    setMinimumWidth(std::max(kBaseWidth, line));
+    const int w = width();
+    const int top = height() - 17;
+    m_countLabel->setGeometry(kTotalsMargin, top, w - 2 * kTotalsMargin - 1 - duration, 17);
+    m_durationLabel->setGeometry(w - kTotalsMargin - duration, top, duration, 17);
 }
 
 QString CMainView::CellText(int row, int column) const {
@@ -584,11 +644,12 @@ void CMainView::OnOptions() {
 
 void CMainView::FillAnalysis() {
     AnalysisResult result = RunAnalysis(m_analysisKind, m_period, Clock::Now());
-    SetListColumns(result.columnSet);
+    // The rows first: the figure columns fit their texts.
     m_analysisRows = std::move(result.rows);
+    SetListColumns(result.columnSet);
     m_model->SetRowCount(int(m_analysisRows.size()));
-    m_countLabel->setText(result.countLabel);
-    m_durationLabel->setText(result.durationLabel);
+    SetCountText(result.countLabel);
+    SetDurationText(result.durationLabel);
     if (result.databaseError)
         Prompts::MessageBox(this, LoadString(IDS_DATABASE_ERROR), LoadString(IDS_WARNING), MsgIcon::Stop);
     else if (result.cannotProcess)

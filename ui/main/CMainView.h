@@ -14,6 +14,7 @@
 #include <vector>
 
 class CMainListModel;
+struct ListColumn;
 class CModeBar;
 class CRecordListCtrl;
 class QLabel;
@@ -67,6 +68,10 @@ public:
     // Adds `pixels` to the main column (10 while the list is too short to scroll, else 0).
     void WidenMainColumn(int pixels);
 
+    // The totals line's texts; the labels take the widths their texts need.
+    void SetCountText(const QString& text);
+    void SetDurationText(const QString& text);
+
     CRecordListCtrl* List() const { return m_list; }
     CMainListModel* Model() const { return m_model; }
     QLabel* CountLabel() const { return m_countLabel; }
@@ -108,8 +113,13 @@ private:
     bool FillCategories();
     bool FillNamedItems(const QString& table);
     void FillAnalysis();
+    // Widens `column` to show the widest of `texts` whole, taking the room from the main column.
+    void FitColumn(std::vector<ListColumn>& columns, int column, const QStringList& texts) const;
+    // The texts of one column of the analysis rows.
+    QStringList AnalysisTexts(int column) const;
     void ApplyColumnWidths();
     void LayoutChildren();
+    void LayoutTotals();
     void OnListCommand(int command, int heldRow);
     QString AnalysisCellText(const AnalysisRow& row, int column) const;
 

@@ -72,9 +72,8 @@ void CMainView::NewTimeEntry() {
     m_timeRows.push_back(std::move(row));
     const int count = int(m_timeRows.size());
     Model()->SetRowCount(count);
-    CountLabel()->setText(CountLabelText(count));
-    DurationLabel()->setText(
-        DurationText(AddMinutes(ParseDurationText(DurationLabel()->text()), saved.minutes)));
+    SetCountText(CountLabelText(count));
+    SetDurationText(DurationText(AddMinutes(ParseDurationText(DurationLabel()->text()), saved.minutes)));
     if (count > kRowsWithoutScrollBar)
         WidenMainColumn(0);
 }
@@ -96,7 +95,7 @@ void CMainView::EditRow(int row) {
                 // The row keeps its place even when its date no longer fits the period.
                 Show(m_timeRows[size_t(row)], saved);
                 Model()->RowChanged(row);
-                DurationLabel()->setText(DurationText(AddMinutes(AddMinutes(total, -amount), saved.minutes)));
+                SetDurationText(DurationText(AddMinutes(AddMinutes(total, -amount), saved.minutes)));
             } else if (outcome == EditOutcome::PartlySaved) {
                 // Not everything the sheet shows was stored: the list shows what was.
                 RefreshList(CurrentMode);
@@ -145,9 +144,8 @@ void CMainView::DeleteRow() {
     const QString id = CellText(row, 0);
     const bool entries = CurrentMode == 0 || CurrentMode == 4;
     if (entries) {
-        DurationLabel()->setText(
-            DurationText(AddMinutes(ParseDurationText(DurationLabel()->text()),
-                                    -ParseDurationText(m_timeRows[size_t(row)].AmountText()))));
+        SetDurationText(DurationText(AddMinutes(ParseDurationText(DurationLabel()->text()),
+                                                -ParseDurationText(m_timeRows[size_t(row)].AmountText()))));
     }
     DeleteKind kind;
     const bool deleted = !KindOfRow(*this, row, kind) || DeleteWithDependants(kind, id);
@@ -166,7 +164,7 @@ void CMainView::DeleteRow() {
     m_timeRows.erase(m_timeRows.begin() + row);
     const int count = int(m_timeRows.size());
     Model()->SetRowCount(count);
-    CountLabel()->setText(CountLabelText(count));
+    SetCountText(CountLabelText(count));
 }
 
 void CMainView::OnSearch() {

@@ -5,11 +5,15 @@
 #include "ui/main/Commands.h"
 
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QStyleHints>
+
+#include <algorithm>
+#include <cmath>
 
 CRecordListCtrl::CRecordListCtrl(QWidget* parent) : QTableView(parent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -62,6 +66,14 @@ QColor CRecordListCtrl::TextColor(int status) {
 
 QColor CRecordListCtrl::BackgroundColor(int row) const {
     return m_strips && row % 2 == 1 ? QColor(204, 255, 221) : QColor(255, 255, 255);
+}
+
+int CRecordListCtrl::CellWidth(const QStringList& texts) const {
+    // Fractions count: the text is elided as soon as it is wider than its room by any amount.
+    const QFontMetricsF metrics(font());
+    qreal widest = 0;
+    for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
+    return int(std::ceil(widest)) + 2 * CRecordRowDelegate::TextMargin(this);
 }
 
 QString CRecordListCtrl::CellText(int row, int column) const {

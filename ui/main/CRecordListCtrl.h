@@ -28,6 +28,10 @@ public:
     static QColor TextColor(int status);
     QColor BackgroundColor(int row) const;
 
+    // The width a column needs to show the widest of `texts` whole: the text in the list's font
+    // and the cell's margins on both sides.
+    int CellWidth(const QStringList& texts) const;
+
     // The text of a cell as the model gives it (the list holds no copy).
     QString CellText(int row, int column) const;
 

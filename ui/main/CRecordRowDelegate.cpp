@@ -34,7 +34,7 @@ void CRecordRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
     if (text.isEmpty())
         return;
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const int margin = TextMargin(widget);
     const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
     painter->save();
     painter->setFont(cell.font);
@@ -44,6 +44,11 @@ void CRecordRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
                       QStyle::visualAlignment(cell.direction, cell.displayAlignment) | Qt::TextSingleLine,
                       cell.fontMetrics.elidedText(text, cell.textElideMode, textRect.width()));
     painter->restore();
+}
+
+int CRecordRowDelegate::TextMargin(const QWidget* widget) {
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
 }
 
 void CRecordRowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
