@@ -21,6 +21,7 @@
 #include "ui/main/CRecordListCtrl.h"
 #include "ui/main/Commands.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -51,12 +52,24 @@ void StartupMessage(const QString& text) {
     Prompts::MessageBox(nullptr, text, AppTitle(), MsgIcon::Stop);
 }
 
+// The change goes on: the copy only keeps the state before it.
+void DailyCopyMessage(const QString& copyPath) {
+    Prompts::MessageBox(
+        QApplication::activeWindow(),
+        QCoreApplication::translate("Kairova",
+                                    "Today's copy of the database could not be made as %1; Kairova "
+                                    "goes on without it.")
+            .arg(copyPath),
+        AppTitle(), MsgIcon::Exclamation);
+}
+
 }  // namespace
 
 CMainApp::CMainApp(const QString& programFolder)
     : m_programFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder) {}
 
 CMainApp::~CMainApp() {
+    AppDatabase.SetDailyCopyFailedHandler({});
     m_frame.reset();
     AppDatabase.Close();
 }
@@ -158,6 +171,9 @@ bool CMainApp::PrepareDatabase() {
                                .arg(path));
             return true;
         default:
+            // Not for a read-only database: nothing can change there, and no copy is needed.
+            AppDatabase.EnableDailyBackup(true);
+            AppDatabase.SetDailyCopyFailedHandler(DailyCopyMessage);
             return true;
     }
 }
@@ -166,8 +182,7 @@ bool CMainApp::InitInstance() {
     LocateDatabase();
     if (!PrepareDatabase())
         return false;
-    // Before the counters are loaded: raising one is a change, and the day's copy comes first.
-    AppDatabase.EnableDailyBackup(true);
+    // The day's copy is due from here on: raising a counter that is behind is a change too.
     LoadStartupState();
     // The desktop matches the window to the installed launcher and its icons by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KAIROVA_APP_ID));

@@ -86,9 +86,13 @@ void CAdoConnection::BeforeChange() {
     if (!m_backupDue || !Handle())
         return;
     m_backupDue = false;
-    // A copy that cannot be written must not stop the user's work; it is only reported.
-    if (!CBackup::MakeDailyCopy(m_db, m_path, Clock::Now().date()))
-        DebugOutput(QStringLiteral("the daily copy of the database could not be written"));
+    // A copy that cannot be made must not stop the user's work; it is only reported.
+    const QDate today = Clock::Now().date();
+    if (CBackup::MakeDailyCopy(m_db, m_path, today))
+        return;
+    DebugOutput(QStringLiteral("the daily copy of the database could not be written"));
+    if (m_dailyCopyFailed)
+        m_dailyCopyFailed(CBackup::CopyPath(m_path, today));
 }
 
 bool CAdoConnection::TransactionLost() const {

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 struct sqlite3;
 
 // The program's one database connection. It names the file and holds the SQLite handle, opened
@@ -37,6 +39,11 @@ public:
     // Keep a dated copy beside the file before the first change of this run (the application
     // turns it on; tests and tools leave it off).
     void EnableDailyBackup(bool enabled) { m_backupDue = enabled; }
+    // Called with the copy's path when the day's copy could not be made (at most once a run, as
+    // the copy is tried once); empty: nothing is called.
+    void SetDailyCopyFailedHandler(std::function<void(const QString& copyPath)> handler) {
+        m_dailyCopyFailed = std::move(handler);
+    }
     // Called before a statement or transaction that changes the database.
     void BeforeChange();
 
@@ -66,6 +73,7 @@ private:
     sqlite3* m_db = nullptr;
     int m_depth = 0;
     bool m_backupDue = false;
+    std::function<void(const QString&)> m_dailyCopyFailed;
     QHash<QByteArray, quint64> m_writes;  // by lower-case table name
     quint64 m_undone = 0;
 };

@@ -798,5 +798,9 @@
         <source>Kairova cannot lock the database %1 (the lock file %2 cannot be used) and does not start.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Today&apos;s copy of the database could not be made as %1; Kairova goes on without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

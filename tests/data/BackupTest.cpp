@@ -4,6 +4,8 @@
 #include "platform/Clock.h"
 #include "tests/support/TestEnv.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -11,8 +13,15 @@
 namespace {
 
 struct BackupTest : ::testing::Test {
-    void SetUp() override { env.MakeDatabase(); }
-    void TearDown() override { Clock::ResetNow(); }
+    void SetUp() override {
+        env.MakeDatabase();
+        AppDatabase.SetDailyCopyFailedHandler([this](const QString& copyPath) { told << copyPath; });
+    }
+    void TearDown() override {
+        Clock::ResetNow();
+        AppDatabase.EnableDailyBackup(false);
+        AppDatabase.SetDailyCopyFailedHandler({});
+    }
 
     // One change made as a fresh run would make it: the day's copy is due again.
     void ChangeOn(const QDate& day, int roleId) {
@@ -24,7 +33,40 @@ struct BackupTest : ::testing::Test {
     }
 
     TestEnv env;
+    QStringList told;
 };
+
+// What a user may keep beside the database under a copy's name.
+enum class Planted { File, Folder, Link };
+
+void Plant(const QString& path, Planted kind, const QString& linkTarget) {
+    if (kind == Planted::Folder) {
+        ASSERT_TRUE(QDir().mkdir(path));
+    } else if (kind == Planted::Link) {
+        ASSERT_TRUE(QFile::link(linkTarget, path));
+    } else {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("mine\n");
+    }
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+bool IsKind(const QFileInfo& info, Planted kind) {
+    switch (kind) {
+        case Planted::Folder:
+            return info.isDir() && !info.isSymLink();
+        case Planted::Link:
+            return info.isSymLink();
+        case Planted::File:
+            break;
+    }
+    return info.isFile() && !info.isSymLink() && Contents(info.filePath()) == "mine\n";
+}
 
 }  // namespace
 
@@ -53,4 +95,85 @@ TEST_F(BackupTest, TheEighthDaysCopyRemovesTheOldest) {
     ASSERT_EQ(copies.size(), CBackup::kKeep);
     EXPECT_EQ(copies.first(), CBackup::CopyPath(env.DatabasePath(), first.addDays(1)));
     EXPECT_EQ(copies.last(), CBackup::CopyPath(env.DatabasePath(), first.addDays(7)));
+}
+
+// Only copies the program wrote are ever removed, never the day's own and never one dated later;
+// anything else holding the day's name means no copy, and that is told.
+TEST_F(BackupTest, PruningTakesOnlyOlderCopiesItWrote) {
+    const QDate first(2026, 12, 1);
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, Planted>> planted;
+        std::vector<int> days;      // each the change of a run, as days after `first`
+        int replacedAfterFirstRun;  // the copy of this day is replaced by a file of the user's; -1 none
+        std::vector<int> copies;    // the days of the program's copies left, oldest first
+        int told;
+    } cases[] = {
+        {"files and links of the user's named like copies",
+         {{"Kairova-2019-12-31.cdb", Planted::File},
+          {"Kairova-0000-00-00.cdb", Planted::File},
+          {"Kairova-2026-11-30.cdb", Planted::Link}},
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+         -1,
+         {3, 4, 5, 6, 7, 8, 9},
+         0},
+        {"the clock set back behind the newest copy",
+         {},
+         {0, 1, 2, 3, 4, 5, 6, -11},
+         -1,
+         {-11, 0, 1, 2, 3, 4, 5, 6},
+         0},
+        {"a copy replaced by the user", {}, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 0, {2, 3, 4, 5, 6, 7, 8}, 0},
+        {"a folder holding the day's name", {{"Kairova-2026-12-01.cdb", Planted::Folder}}, {0}, -1, {}, 1},
+        {"a link holding the day's name", {{"Kairova-2026-12-01.cdb", Planted::Link}}, {0}, -1, {}, 1},
+        {"a file of the user's holding the day's name",
+         {{"Kairova-2026-12-01.cdb", Planted::File}},
+         {0, 0, 1},
+         -1,
+         {1},
+         2},
+    };
+    for (const auto& c : cases) {
+        TestEnv caseEnv;
+        caseEnv.MakeDatabase();
+        told.clear();
+        const QString linkTarget = caseEnv.Dir() + QStringLiteral("/notes.txt");
+        Plant(linkTarget, Planted::File, QString());
+        QStringList expected = {QStringLiteral("Kairova.cdb"), QStringLiteral("notes.txt")};
+        for (const auto& [name, kind] : c.planted) {
+            Plant(caseEnv.Dir() + u'/' + QLatin1String(name), kind, linkTarget);
+            expected << QLatin1String(name);
+        }
+        for (size_t run = 0; run < c.days.size(); ++run) {
+            ChangeOn(first.addDays(c.days[run]), 2 + int(run));
+            if (run == 0 && c.replacedAfterFirstRun >= 0) {
+                const QString copy =
+                    CBackup::CopyPath(caseEnv.DatabasePath(), first.addDays(c.replacedAfterFirstRun));
+                ASSERT_TRUE(QFile::remove(copy)) << c.name;
+                Plant(copy, Planted::File, QString());
+                expected << QFileInfo(copy).fileName();
+            }
+        }
+        QStringList copies;
+        for (const int day : c.copies)
+            copies << CBackup::CopyPath(caseEnv.DatabasePath(), first.addDays(day));
+        EXPECT_EQ(CBackup::Copies(caseEnv.DatabasePath()), copies) << c.name;
+        for (const QString& copy : copies) {
+            EXPECT_TRUE(QFileInfo(copy).isFile() && !QFileInfo(copy).isSymLink()) << c.name;
+            expected << QFileInfo(copy).fileName();
+        }
+        if (!copies.isEmpty())
+            expected << QStringLiteral("Kairova.cdb.copies");
+        expected.sort();
+        EXPECT_EQ(
+            QDir(caseEnv.Dir())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name),
+            expected)
+            << c.name;
+        for (const auto& [name, kind] : c.planted)
+            EXPECT_TRUE(IsKind(QFileInfo(caseEnv.Dir() + u'/' + QLatin1String(name)), kind))
+                << c.name << ": " << name;
+        EXPECT_EQ(Contents(linkTarget), "mine\n") << c.name;
+        EXPECT_EQ(told.size(), c.told) << c.name;
+    }
 }

@@ -239,6 +239,12 @@ TEST_F(DiskFull, SmallFileSystemFillsUpAndIsFreedAgain) {
     ASSERT_EQ(AppDatabase.Path(), m_path);
     UseView(*app.MainFrame()->View());
     EXPECT_EQ(m_view->Model()->rowCount(), 30);
+    // The run's first change finds no room for the day's copy either, and says so, once.
+    EXPECT_EQ(NewEntry(kBigText),
+              QStringList({AppTitle() + QStringLiteral(": Today's copy of the database could not be made as "
+                                                       "%1; Kairova goes on without it.")
+                                            .arg(ProgramFolder() + QStringLiteral("/Kairova-2004-01-14.cdb")),
+                           Said(IDS_APP_CAPTION, IDS_DATABASE_ERROR)}));
     ExpectEveryWriteFails();
     ASSERT_TRUE(QFile::remove(filler));
     ExpectWritesWorkAgain();

@@ -4,6 +4,7 @@
 #include "app/AppState.h"
 #include "app/CMainApp.h"
 #include "data/CAdoConnection.h"
+#include "resources/StringTable.h"
 #include "tests/reliability/CLockHolder.h"
 #include "tests/reliability/FileChecks.h"
 #include "tests/reliability/ReliabilityFixture.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <sys/stat.h>
@@ -227,6 +229,31 @@ TEST_F(StartupFiles, CountersBehindTheirTablesAreRaisedAndSavesWork) {
         ASSERT_TRUE(Start(app));
     }
     EXPECT_EQ(FileDigest(path), digest);
+}
+
+// Something of the user's holds the name of the day's copy: the first change says that no copy
+// could be made, once in the run, and every change is saved all the same.
+TEST_F(StartupFiles, ADailyCopyThatCannotBeMadeIsToldOnce) {
+    const QString path = DataFolderDatabase();
+    MakeFilledDatabase(path, 120);
+    const QString copy = DataFolder() + QStringLiteral("/Kairova-2004-01-14.cdb");
+    ASSERT_TRUE(QDir().mkdir(copy));
+    {
+        CMainApp app(ProgramFolder());
+        ASSERT_TRUE(Start(app));
+        CMainView& view = *app.MainFrame()->View();
+        EXPECT_EQ(
+            NewEntryThrough(view, QStringLiteral("Plan")),
+            QStringList(AppTitle() +
+                        QStringLiteral(": Today's copy of the database could not be made as %1; Kairova goes "
+                                       "on without it.")
+                            .arg(copy)));
+        EXPECT_EQ(NewEntryThrough(view, QStringLiteral("Plan")), QStringList());
+    }
+    EXPECT_EQ(QueryOn(path, QStringLiteral("SELECT count(*) FROM TimeRegister WHERE Description = 'Plan'")),
+              "2");
+    EXPECT_TRUE(QFileInfo(copy).isDir());
+    EXPECT_EQ(QDir(copy).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 }  // namespace
