@@ -2,6 +2,7 @@
 
 #include "data/CBackup.h"
 #include "data/SqlHelpers.h"
+#include "data/TextMatch.h"
 #include "platform/Clock.h"
 #include "platform/DebugOutput.h"
 
@@ -46,6 +47,7 @@ sqlite3* CAdoConnection::Handle() {
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     sqlite3_set_authorizer(db, &CAdoConnection::NoteAccess, this);
     sqlite3_extended_result_codes(db, 1);
+    AddTextFunctions(db);
     m_db = db;
     // FULL keeps every committed change through a power cut; one sync per transaction.
     Exec("PRAGMA synchronous=FULL");

@@ -93,3 +93,36 @@ TEST_F(Search, StartsEmptyInTheDescriptionAndRaisesTheInputPanel) {
     EXPECT_EQ(Prompts::RunModal(dialog), QDialog::Rejected);
     EXPECT_EQ(m_prompts.InputPanelRequests(), 1);
 }
+
+// Letter case is folded in full for every script (so "STRASSE" finds "Straße", and the other way
+// round); accents are not letter case. The text stays literal: % and _ are characters.
+TEST_F(Search, FoldsLetterCaseOfEveryScriptAndTakesTheTextLiterally) {
+    QStringList rows;
+    const char16_t* descriptions[] = {u"Café Lumière", u"ΣΊΣΥΦΟΣ",      u"σίσυφος",
+                                      u"Straße",       u"STRASSE",      u"Встреча в МОСКВЕ",
+                                      u"ЁЛКА",         u"\U00010400 x", u"\uFB01le"};
+    int id = 7;
+    for (const char16_t* description : descriptions) {
+        rows << QStringLiteral(
+                    "INSERT INTO TimeRegister(ID,Description,OccurTime,Duration,Note) "
+                    "VALUES(%1,'%2','2024-03-14',"
+                    "30,'')")
+                    .arg(id++)
+                    .arg(QString::fromUtf16(description));
+    }
+    Seed(rows);
+    const struct {
+        const char16_t* typed;
+        const char* found;
+    } cases[] = {
+        {u"CAFÉ", "7"},      {u"lumière", "7"},     {u"cafe", ""},         {u"σίσυφος", "8 9"},
+        {u"ΣΊΣΥΦΟΣ", "8 9"}, {u"STRASSE", "10 11"}, {u"straße", "10 11"},  {u"\u1E9E", "10 11"},
+        {u"москве", "12"},   {u"ёлка", "13"},       {u"\U00010428", "14"}, {u"FILE", "15"},
+        {u"MEET", "1 2"},    {u"0%", "5"},          {u"%", "5"},           {u"_", ""},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        EXPECT_EQ(Find(typed, true, false), QLatin1String(c.found));
+    }
+}

@@ -9,18 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-// A LIKE pattern that finds `text` anywhere, with the text's own wildcards escaped.
-QString ContainsPattern(QString text) {
-    text.replace(u'\\', QStringLiteral("\\\\"))
-        .replace(u'%', QStringLiteral("\\%"))
-        .replace(u'_', QStringLiteral("\\_"));
-    return u'%' + text + u'%';
-}
-
-}  // namespace
-
 CSearchDlg::CSearchDlg(QWidget* parent)
     : CDialog(parent),
       m_findEdit(new QLineEdit(this)),
@@ -79,13 +67,14 @@ void CSearchDlg::OnOK() {
 void CSearchDlg::Condition(QString& condition, QStringList& params) const {
     QStringList parts;
     params.clear();
-    const QString pattern = ContainsPattern(m_findText);
+    // The connection's ContainsText folds letter case in every script and takes the text
+    // literally, where LIKE folds A to Z only and reads % and _ as wildcards.
     for (const auto& [chosen, column] :
          {std::pair{m_inDescription, "Description"}, std::pair{m_inNote, "Note"}}) {
         if (!chosen)
             continue;
-        parts << QStringLiteral("TimeRegister.%1 LIKE ? ESCAPE '\\'").arg(QLatin1String(column));
-        params << pattern;
+        parts << QStringLiteral("ContainsText(TimeRegister.%1, ?)").arg(QLatin1String(column));
+        params << m_findText;
     }
     condition = parts.size() > 1 ? u'(' + parts.join(QStringLiteral(" AND ")) + u')' : parts.value(0);
 }

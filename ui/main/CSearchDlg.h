@@ -19,7 +19,8 @@ public:
     bool m_inNote = false;
 
     // The condition on TimeRegister for the choices, with `?` marks for `params`; empty when
-    // neither field is chosen. The text matches literally: its % and _ are no wildcards.
+    // neither field is chosen. The text matches literally (its % and _ are no wildcards) and
+    // without regard to letter case, in every script.
     void Condition(QString& condition, QStringList& params) const;
 
 protected:
