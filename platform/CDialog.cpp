@@ -67,7 +67,10 @@ bool CDialog::ExchangeUInt(bool save, QLineEdit* edit, unsigned& value, unsigned
     }
     Prompts::MessageBox(this, tr("Please enter an integer between %1 and %2.").arg(lo).arg(hi), AppTitle(),
                         MsgIcon::Exclamation);
+    // A control left on the way to the refused value must not run the checks again.
+    m_refocusing = true;
     edit->setFocus();
+    m_refocusing = false;
     edit->selectAll();
     return false;
 }

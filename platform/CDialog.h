@@ -42,6 +42,8 @@ protected:
 
     // Exchange of an unsigned number shown in `edit`, accepted only within [lo, hi].
     bool ExchangeUInt(bool save, QLineEdit* edit, unsigned& value, unsigned lo, unsigned hi);
+    // True while a failed check moves the focus to the value it refused.
+    bool Refocusing() const { return m_refocusing; }
 
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -49,5 +51,6 @@ protected:
 private:
     bool m_initialised = false;
     bool m_inOnOK = false;
+    bool m_refocusing = false;
     QString m_titleBand;
 };

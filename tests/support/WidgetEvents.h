@@ -51,12 +51,18 @@ inline QString TabStopName(const QWidget* widget, const QWidget* window) {
 
 // The widgets Tab visits in `window`, in order, as Qt picks them from the focus chain: those that
 // take focus by Tab, are enabled and shown (or would be when the window is), and pass no focus on.
-inline QStringList TabStops(QWidget& window) {
-    QStringList stops;
+inline QList<QWidget*> TabStopWidgets(QWidget& window) {
+    QList<QWidget*> stops;
     for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
         if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(&window) &&
             !w->focusProxy() && w->window() == &window)
-            stops << TabStopName(w, &window);
+            stops << w;
     }
+    return stops;
+}
+
+inline QStringList TabStops(QWidget& window) {
+    QStringList stops;
+    for (const QWidget* w : TabStopWidgets(window)) stops << TabStopName(w, &window);
     return stops;
 }

@@ -10,6 +10,7 @@
 #include "ui/edit/CCategoryDlg.h"
 #include "ui/edit/CPeopleDlg.h"
 #include "ui/edit/CPropertySheetEx.h"
+#include "ui/edit/CTimeEntrySheet.h"
 #include "ui/edit/CTimeRegister1.h"
 #include "ui/edit/CTimeRegister2.h"
 #include "ui/main/CMainFrame.h"
@@ -23,18 +24,20 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
 using Keyboard = MainViewFixture;
 
-// The frame shown and active, so that its keys reach it as they would on a desktop.
-void ShowActive(CMainFrame& frame) {
+// The window shown and active, so that its keys reach it as they would on a desktop.
+void ShowActive(QWidget& frame) {
     frame.show();
     frame.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
@@ -56,7 +59,127 @@ QStringList Dialogs(const CScriptedPrompts& prompts) {
     return dialogs;
 }
 
+// The widgets the focus visits from where it stands as Tab is pressed, until it is back there.
+QList<QWidget*> TabWalk(QWidget& window) {
+    QList<QWidget*> walk;
+    for (QWidget* focus = QApplication::focusWidget(); focus && !walk.contains(focus) && walk.size() < 60;
+         focus = QApplication::focusWidget()) {
+        walk << focus;
+        // A date field steps through its day, month and year first.
+        while (QApplication::focusWidget() == focus && walk.size() < 60) {
+            QTest::keyClick(focus, Qt::Key_Tab);
+            if (QApplication::focusWidget()->window() != &window)
+                return walk;
+            if (focus->inherits("QDateTimeEdit") || focus->parentWidget()->inherits("QDateTimeEdit"))
+                continue;
+            break;
+        }
+    }
+    return walk;
+}
+
+QStringList Names(const QList<QWidget*>& widgets) {
+    QStringList names;
+    for (const QWidget* w : widgets) names << TabStopName(w, w->window());
+    return names;
+}
+
+// A dialog for the key tests with whatever must outlive it.
+struct MadeDialog {
+    std::shared_ptr<void> owner;
+    QDialog* dialog = nullptr;
+};
+
+template <typename Dialog>
+MadeDialog Make() {
+    auto dialog = std::make_shared<Dialog>();
+    return {dialog, dialog.get()};
+}
+
+// The item dialogs open on a listed record.
+template <typename Dialog>
+MadeDialog MakeOnItem(const char* id, uint8_t mode, int kind = 0) {
+    auto dialog = std::make_shared<Dialog>();
+    dialog->m_itemId = QString::fromLatin1(id);
+    CurrentMode = mode;
+    if constexpr (std::is_same_v<Dialog, CCategoryDlg>)
+        dialog->m_kind = kind;
+    return {dialog, dialog.get()};
+}
+
 }  // namespace
+
+// Enter anywhere in a dialog presses its default button, or the focused button when Enter presses
+// that one (as Qt's buttons do); Esc anywhere closes it as Cancel. The keys go to the focused
+// control as a user's keys do, so a control that keeps them to itself shows here.
+TEST_F(Keyboard, EnterPressesTheDefaultButtonAndEscCancelsInEveryDialog) {
+    struct Case {
+        const char* name;
+        std::function<MadeDialog()> make;
+        QString defaultButton;  // empty: the window has no buttons
+    };
+    const Case cases[] = {
+        {"options", Make<COptionsDlg>, "OK"},
+        {"time range", Make<CTimeRangeDlg>, "okButton"},
+        {"analysis", Make<CAnalysisDlg>, "analyzeButton"},
+        {"about", Make<CAboutDlg>, "OK"},
+        {"chart", Make<CChartWnd>, ""},
+        {"search", Make<CSearchDlg>, "search"},
+        {"time-entry sheet",
+         [] {
+             auto sheet = std::make_shared<CTimeEntrySheet>();
+             sheet->Prepare();
+             return MadeDialog{sheet, &sheet->Sheet()};
+         },
+         "OK"},
+        {"add role", Make<CAddRoleDlg>, "OK"},
+        {"category", [] { return MakeOnItem<CCategoryDlg>("2", 1); }, "OK"},
+        {"subcategory", [] { return MakeOnItem<CCategoryDlg>("3", 1, 1); }, "OK"},
+        {"role", [] { return MakeOnItem<CPeopleDlg>("2", 2); }, "OK"},
+        {"person", [] { return MakeOnItem<CPeopleDlg>("2", 3); }, "OK"},
+    };
+    AddNamedItem("Category", 2, "Work");
+    AddNamedItem("Subcategory", 3, "Mail", 1, 2);
+    AddNamedItem("Role", 2, "Writer");
+    AddNamedItem("People", 2, "Ann");
+    CScriptedPrompts prompts;
+    for (const Case& c : cases) {
+        const MadeDialog made = c.make();
+        QDialog& dialog = *made.dialog;
+        ShowActive(dialog);
+        QList<QWidget*> stops = TabStopWidgets(dialog);
+        if (stops.isEmpty())  // nothing takes the focus: the keys go to the window
+            stops << &dialog;
+        QString pressed;
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            QObject::connect(button, &QPushButton::clicked, &dialog,
+                             [&pressed, button] { pressed = TabStopName(button, button->window()); });
+        }
+        for (QWidget* stop : stops) {
+            const QString where = QStringLiteral("%1, in %2").arg(c.name, TabStopName(stop, &dialog));
+            auto* button = qobject_cast<QPushButton*>(stop);
+            const QString wanted =
+                button && button->autoDefault() ? TabStopName(button, &dialog) : c.defaultButton;
+            // In a note of several lines Enter starts a new line.
+            const bool lines = stop->inherits("QPlainTextEdit");
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+                ShowActive(dialog);
+                stop->setFocus();
+                pressed.clear();
+                dialog.setResult(-1);
+                QTest::keyClick(stop, key);
+                if (key == Qt::Key_Escape) {
+                    EXPECT_FALSE(dialog.isVisible()) << "Esc, " << where.toStdString();
+                    EXPECT_EQ(dialog.result(), QDialog::Rejected) << "Esc, " << where.toStdString();
+                    EXPECT_EQ(pressed, QString()) << "Esc, " << where.toStdString();
+                } else {
+                    EXPECT_EQ(pressed, lines ? QString() : wanted) << "Enter, " << where.toStdString();
+                }
+                dialog.hide();
+            }
+        }
+    }
+}
 
 TEST_F(Keyboard, EveryWindowTabsTopToBottom) {
     struct Case {
@@ -113,22 +236,26 @@ TEST_F(Keyboard, SheetTabsThroughThePageOnShowThenItsButtonsAndAltSOpensTheRoles
     CScriptedPrompts prompts;
     QList<QStringList> stops;
     prompts.OnDialog([&](QDialog&) {
-        stops << TabStops(sheet);
-        sheet.Tabs()->setCurrentIndex(1);
-        stops << TabStops(sheet);
-        // The Split button takes no focus; its key opens the roles.
         sheet.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&sheet));
+        stops << TabStops(sheet) << Names(TabWalk(sheet));
+        sheet.Tabs()->setCurrentIndex(1);
+        stops << TabStops(sheet) << Names(TabWalk(sheet));
+        // The Split button takes no focus; its key opens the roles.
         Key(&sheet, Qt::Key_S, Qt::AltModifier);
         sheet.reject();
     });
     prompts.OnDialog([](QDialog& roles) { roles.reject(); });
     Prompts::RunModal(sheet);
     EXPECT_EQ(Dialogs(prompts), QStringList({"CPropertySheetEx", "CAddRoleDlg"}));
+    // The focus starts in the first field of the page on show.
     EXPECT_EQ(stops,
               QList<QStringList>({{"pages", "role", "importance", "urgency", "description", "keyPerson",
                                    "hours", "minutes", "date", "OK", "Cancel"},
-                                  {"pages", "note", "category", "subcategory", "status", "OK", "Cancel"}}));
+                                  {"role", "importance", "urgency", "description", "keyPerson", "hours",
+                                   "minutes", "date", "OK", "Cancel", "pages"},
+                                  {"pages", "note", "category", "subcategory", "status", "OK", "Cancel"},
+                                  {"note", "category", "subcategory", "status", "OK", "Cancel", "pages"}}));
 }
 
 TEST_F(Keyboard, FrameKeysOpenHelpTheModeBarMenusAndQuit) {

@@ -59,6 +59,14 @@ bool CAutoComboBox::eventFilter(QObject* watched, QEvent* event) {
     return QComboBox::eventFilter(watched, event);
 }
 
+void CAutoComboBox::keyPressEvent(QKeyEvent* event) {
+    QComboBox::keyPressEvent(event);
+    // An editable box keeps Enter and Esc to itself; they are the dialog's OK and Cancel.
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)
+        event->ignore();
+}
+
 void CAutoComboBox::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
     // Opening the drop-down list or switching to another window does not leave the box.

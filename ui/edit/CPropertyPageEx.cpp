@@ -2,6 +2,8 @@
 
 #include "ui/edit/CPropertySheetEx.h"
 
+#include <QKeyEvent>
+
 CPropertyPageEx::CPropertyPageEx(const QString& caption, QWidget* parent) : CDialog(parent) {
     setWindowTitle(caption);
 }
@@ -26,4 +28,13 @@ void CPropertyPageEx::reject() {
         sheet->reject();
     else
         CDialog::reject();
+}
+
+void CPropertyPageEx::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && Sheet()) {
+        event->ignore();
+        return;
+    }
+    CDialog::keyPressEvent(event);
 }

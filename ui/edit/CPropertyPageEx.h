@@ -15,6 +15,8 @@ public:
 
 protected:
     void OnOK() override;
+    // Enter is the sheet's: a page has no buttons of its own and would take the key.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     CPropertySheetEx* Sheet() const;

@@ -39,6 +39,9 @@ CPropertySheetEx::CPropertySheetEx(const QString& caption, QWidget* parent)
     connect(split, &QAction::triggered, this, &CPropertySheetEx::OnAddRole);
 
     m_buttons->setObjectName(QStringLiteral("buttons"));
+    // The box hands the focus to its first button from its own place in the focus chain, which is
+    // before the pages' fields: Tab would go from the tabs to OK. Its buttons keep their places.
+    m_buttons->setFocusProxy(nullptr);
     connect(m_buttons, &QDialogButtonBox::accepted, this, &CPropertySheetEx::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &CPropertySheetEx::reject);
     connect(m_tabs, &QTabWidget::currentChanged, this, &CPropertySheetEx::OnTabChanged);
@@ -93,6 +96,23 @@ void CPropertySheetEx::Reset() {
 
 CPropertyPageEx* CPropertySheetEx::CurrentPage() const {
     return qobject_cast<CPropertyPageEx*>(m_tabs->currentWidget());
+}
+
+void CPropertySheetEx::showEvent(QShowEvent* event) {
+    CDialog::showEvent(event);
+    // Every opening starts in the first field of the page on show, where the typing begins.
+    if (QWidget* field = FirstField(m_tabs->currentWidget()))
+        field->setFocus(Qt::TabFocusReason);
+}
+
+QWidget* CPropertySheetEx::FirstField(QWidget* page) {
+    if (!page)
+        return nullptr;
+    for (QWidget* w = page->nextInFocusChain(); page->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(page) && !w->focusProxy())
+            return w;
+    }
+    return nullptr;
 }
 
 void CPropertySheetEx::OnInitDialog() {

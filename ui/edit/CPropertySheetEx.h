@@ -23,7 +23,7 @@ public:
     // The sheet shows the page but does not own it.
     void AddPage(CPropertyPageEx* page);
     // Starts over for another entry: no roles, the first page on show, no field holding the
-    // focus (the first one takes it, as in a new sheet), initialisation again at the next show.
+    // focus (the first field takes it at the next show), initialisation again at the next show.
     // The pages start over on their own.
     void Reset();
     CPropertyPageEx* CurrentPage() const;
@@ -40,8 +40,11 @@ public:
 protected:
     void OnInitDialog() override;
     void OnOK() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The first widget of `page` that Tab stops at; nullptr when it has none.
+    static QWidget* FirstField(QWidget* page);
     void OnTabChanged(int index);
     // The "Split" button: the entry's role list.
     void OnAddRole();

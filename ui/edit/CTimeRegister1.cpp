@@ -172,7 +172,8 @@ void CTimeRegister1::LoadEntry() {
 }
 
 void CTimeRegister1::ResolveOnLeave(const QString& table, QString& name, QString& id, QString& idFor) {
-    if (!UpdateData(true))
+    // Left for a value a check refused: the user has been told once; the save resolves the name.
+    if (Refocusing() || !UpdateData(true))
         return;
     name = SqlText(name);
     // An emptied box has already given its identifier up in the exchange.

@@ -1,0 +1,92 @@
+#include "tests/support/WidgetEvents.h"
+#include "tests/ui/MainViewFixture.h"
+#include "ui/main/CMainFrame.h"
+#include "ui/main/Commands.h"
+
+#include <QAction>
+#include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+using RealWindow = MainViewFixture;
+
+// Waits, within a generous limit, for the X server's events to have their effect.
+bool WaitFor(const std::function<bool()>& done) {
+    QDeadlineTimer deadline(10000);
+    while (!done() && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// Notices a key that no control uses, typed after the others: the X server hands the keys over in
+// order, so once the program has it, it has had every key before it.
+class CLastKeySeen : public QObject {
+public:
+    static constexpr Qt::Key kKey = Qt::Key_Pause;
+    CLastKeySeen() { QApplication::instance()->installEventFilter(this); }
+    bool m_seen = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == kKey)
+            m_seen = true;
+        return false;
+    }
+};
+
+// Keys typed on the X server, as a user types them (xdotool's key names); back once the program
+// has had them all.
+void TypeKeys(const QStringList& keys) {
+    static CLastKeySeen last;
+    last.m_seen = false;
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys +
+                                                               QStringList{QStringLiteral("Pause")}),
+              0);
+    ASSERT_TRUE(WaitFor([] { return last.m_seen; }));
+}
+
+QString FocusName() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? TabStopName(focus, focus->window()) : QStringLiteral("(none)");
+}
+
+}  // namespace
+
+// The sheet runs in its own modal loop, opened by the frame's New as a user opens it; the keys go
+// through the X server while it is up.
+TEST_F(RealWindow, NewEntrySheetStartsInTheFirstFieldTabWalksTheFieldsBeforeTheButtonsAndEnterSaves) {
+    CMainFrame frame;
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QStringList visited;
+    bool closedByEnter = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* sheet = QApplication::activeModalWidget();
+        ASSERT_TRUE(sheet && WaitFor([&] { return QApplication::activeWindow() == sheet; }));
+        visited << FocusName();
+        for (int i = 0; i < 13; ++i) {
+            TypeKeys({QStringLiteral("Tab")});
+            visited << FocusName();
+        }
+        // On to the minutes, which a saved entry needs, then Enter in that field.
+        TypeKeys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+                  QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("3"), QStringLiteral("0"),
+                  QStringLiteral("Return")});
+        closedByEnter = WaitFor([&] { return !sheet->isVisible(); });
+        if (!closedByEnter)
+            TypeKeys({QStringLiteral("Escape")});
+    });
+    frame.Action(ID_FILE_NEW)->trigger();
+    // The date field steps through its day, month and year.
+    EXPECT_EQ(visited, QStringList({"role", "importance", "urgency", "description", "keyPerson", "hours",
+                                    "minutes", "date", "date", "date", "OK", "Cancel", "pages", "role"}));
+    EXPECT_TRUE(closedByEnter);
+    EXPECT_EQ(m_env.Query("SELECT Duration FROM TimeRegister"), "30");
+    frame.close();
+}
