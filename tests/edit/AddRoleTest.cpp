@@ -138,7 +138,7 @@ TEST_F(AddRole, RemovingEveryRowKeepsOnlyThePrimaryLink) {
     EXPECT_EQ(Links(), "A");
 }
 
-TEST_F(AddRole, DeleteRemovesTheRowTheMenuWasOpenedOnElseTheTappedOne) {
+TEST_F(AddRole, DeleteRemovesTheRowTheMenuWasOpenedOnAndNothingAwayFromTheRows) {
     EditRoles(
         [this](CAddRoleDlg& dialog) {
             QWidget* rows = dialog.List()->viewport();
@@ -151,11 +151,8 @@ TEST_F(AddRole, DeleteRemovesTheRowTheMenuWasOpenedOnElseTheTappedOne) {
             EXPECT_EQ(Rows(dialog), QStringList({"C", "B"}));
             Click(rows, point(1));  // B tapped
             m_prompts.ChooseMenuItem("Delete");
-            RightClick(rows, point(1) + QPoint(0, 200));  // the menu below the rows
-            EXPECT_EQ(Rows(dialog), QStringList({"C"}));
-            m_prompts.ChooseMenuItem("Delete");
-            RightClick(rows, point(0) + QPoint(0, 200));  // nothing tapped since the removal
-            EXPECT_EQ(Rows(dialog), QStringList({"C"}));
+            RightClick(rows, point(1) + QPoint(0, 200));  // the menu below the rows offers no Delete
+            EXPECT_EQ(Rows(dialog), QStringList({"C", "B"}));
             dialog.reject();
         },
         [](CPropertySheetEx& sheet) { sheet.reject(); });

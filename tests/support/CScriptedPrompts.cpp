@@ -112,7 +112,9 @@ QAction* CScriptedPrompts::PopupMenu(QMenu& menu, const QPoint&) {
     Step step;
     if (!TakeStep(Kind::Menu, QStringLiteral("menu ") + items.join(u'|'), step))
         return nullptr;
-    return step.menu(menu);
+    // As on the screen, a disabled item cannot be chosen.
+    QAction* chosen = step.menu(menu);
+    return chosen && chosen->isEnabled() ? chosen : nullptr;
 }
 
 int CScriptedPrompts::MessageBox(QWidget*, const QString& text, const QString& caption, MsgIcon icon,

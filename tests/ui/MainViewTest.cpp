@@ -491,6 +491,26 @@ TEST_F(MainView, RowStatusColoursTheTextOnlyWithAlterColor) {
     }
 }
 
+TEST_F(MainView, MenuBelowTheRowsDeletesNothingThoughARowWasTappedBefore) {
+    for (int id = 2; id <= 3; ++id) AddEntry({.id = id, .date = "2004-01-12"});
+    CMainView view;
+    view.RefreshList(0);
+    QWidget* viewport = view.List()->viewport();
+    const QRect lastRow = view.List()->visualRect(view.Model()->index(1, 2));
+    Click(viewport, lastRow.center());
+    CScriptedPrompts prompts;  // no question may come
+    bool offered = true;
+    prompts.OnMenu([&](QMenu& menu) {
+        QAction* action = CScriptedPrompts::FindAction(menu, "Delete");
+        offered = action->isEnabled();
+        return action;  // the click on it
+    });
+    RightClick(viewport, lastRow.center() + QPoint(0, 3 * lastRow.height()));
+    EXPECT_FALSE(offered);
+    EXPECT_EQ(m_env.Query("SELECT COUNT(*) FROM TimeRegister"), "2");
+    EXPECT_EQ(view.Model()->rowCount(), 2);
+}
+
 TEST_F(MainView, ListMenuActsOnThePointedAtRow) {
     for (int id = 2; id <= 4; ++id) AddEntry({.id = id, .date = "2004-01-12"});
     CMainView view;
@@ -506,9 +526,8 @@ TEST_F(MainView, ListMenuActsOnThePointedAtRow) {
     RightClick(viewport, rowPoint(2));
     EXPECT_EQ(view.m_selectedRow, 2);
     EXPECT_EQ(view.List()->currentIndex().row(), 2);
-    // Opened below the rows, the menu leaves the tapped row in force.
+    // Opened below the rows, the menu leaves the tapped row in force but offers no Delete.
     prompts.ChooseMenuItem("Delete");
-    prompts.AnswerMessage(AnswerNo);
     RightClick(viewport, rowPoint(2) + QPoint(0, 100));
     EXPECT_EQ(view.List()->HeldRow(), -1);
     EXPECT_EQ(view.m_selectedRow, 2);

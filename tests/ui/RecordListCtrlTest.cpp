@@ -58,7 +58,7 @@ TEST_F(RecordList, ShowsRowsInsertedAtTheTop) {
         << "rows are measured again when the font changes";
 }
 
-TEST_F(RecordList, DeleteMenuReachesTheOwnerWithTheHeldRow) {
+TEST_F(RecordList, DeleteMenuReachesTheOwnerWithTheHeldRowAndAwayFromTheRowsOffersNoDelete) {
     struct Case {
         QPoint point;
         int row;
@@ -68,17 +68,20 @@ TEST_F(RecordList, DeleteMenuReachesTheOwnerWithTheHeldRow) {
         {RowPoint(2), 2, true}, {RowPoint(0), 0, true}, {BelowLastRow(), -1, true}, {RowPoint(1), 1, false}};
     for (const Case& c : cases) {
         CScriptedPrompts prompts;
-        if (c.choose)
-            prompts.ChooseMenuItem("Delete");
-        else
-            prompts.OnMenu([](QMenu&) { return nullptr; });
+        bool offered = false;
+        prompts.OnMenu([&](QMenu& menu) {
+            QAction* action = CScriptedPrompts::FindAction(menu, "Delete");
+            offered = action && action->isEnabled();
+            return c.choose ? action : nullptr;
+        });
         m_received.clear();
         RightClick(m_list->viewport(), c.point);
         ASSERT_EQ(prompts.Prompts().size(), 1);
         EXPECT_EQ(prompts.Prompts().first().text, "Delete") << "one item only";
         EXPECT_EQ(m_list->HeldRow(), c.row);
+        EXPECT_EQ(offered, c.row >= 0) << "row " << c.row;
         using Commands = QList<std::pair<int, int>>;
-        const Commands wanted = c.choose ? Commands{{ID_RECORD_DELETE, c.row}} : Commands{};
+        const Commands wanted = c.choose && c.row >= 0 ? Commands{{ID_RECORD_DELETE, c.row}} : Commands{};
         EXPECT_EQ(m_received, wanted);
     }
     EXPECT_TRUE(m_taps.isEmpty()) << "a right click is not a tap";
@@ -110,7 +113,7 @@ TEST_F(RecordList, KeysActOnTheCurrentRow) {
     };
     const Case cases[] = {{MenuKey, 1, true},
                           {ShiftF10, 2, true},
-                          {ShiftF10, -1, true},
+                          {ShiftF10, -1, false},  // no current row: the menu offers no Delete
                           {DeleteKey, 0, true},
                           {DeleteKey, -1, false}};
     for (const Case& c : cases) {

@@ -155,6 +155,8 @@ void CRecordListCtrl::ShowDeleteMenu(const QPoint& viewportPos) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("recordMenu"));
     QAction* deleteAction = menu.addAction(tr("&Delete"));
+    // Away from the rows there is nothing to delete; a row selected earlier is not the one meant.
+    deleteAction->setEnabled(m_heldRow >= 0);
     if (Prompts::PopupMenu(menu, viewport()->mapToGlobal(viewportPos)) == deleteAction)
         emit CommandChosen(ID_RECORD_DELETE, m_heldRow);
 }

@@ -13,7 +13,8 @@ constexpr int kRowStatusRole = Qt::UserRole + 1;
 // font. Texts are coloured by the row's status, odd rows can have a light strip, and a right
 // click, a long press, the menu key or Shift+F10 offers "Delete", which goes to the owner as
 // ID_RECORD_DELETE together with the row the press went down on (from the keyboard, the current
-// row); the Delete key sends that command for the current row at once.
+// row); with no row there the menu's Delete is disabled. The Delete key sends that command for
+// the current row at once.
 class CRecordListCtrl : public QTableView {
     Q_OBJECT
 public:
