@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
+#include <optional>
 
 int PieLabelDirection = 1;
 
@@ -13,6 +15,8 @@ namespace {
 // Radians per percent of the full circle.
 constexpr double kRadiansPerPercent = 0.0628318530717958;
 constexpr double kArcStep = 0.01;
+// The room between two legend lines.
+constexpr int kLegendGap = 6;
 
 }  // namespace
 
@@ -56,18 +60,65 @@ void CChart::DrawBar() {
         barTops.push_back(barTop);
         barLeft = barRight;
     }
+    std::vector<Label> labels;
     for (size_t i = 0; i < m_values.size(); ++i) {
         const int hours = int(m_values[i]) / 60;
         const int minutes = int(std::fmod(double(m_values[i]), 60.0));
         ChartRect rect{barLefts[i] + 2, (barTops[i] + bottom) / 2, barLefts[i] + 60, 0};
         rect.bottom = rect.top + 30;
-        if (rect.bottom > bottom) {  // a bar under 60 pixels: the label sits just above the base
-            rect.top = bottom - 40;
-            rect.bottom = bottom - 10;
-        }
-        m_dc->DrawText(rect, QString::asprintf("%d:%d", hours, minutes), ChartPalette(int(i)),
-                       CChartDevice::TextFlow::SingleLine);
+        const ChartRect aboveBase{rect.left, bottom - 40, rect.right, bottom - 10};
+        // Halfway up the bar; under a bar lower than 60 pixels just above the base. Where a
+        // neighbour's label is in the way: above the bar's top, then just above the base.
+        std::vector<ChartRect> places{rect.bottom > bottom ? aboveBase : rect};
+        places.push_back(ChartRect{rect.left, barTops[i] - 16, rect.right, barTops[i] + 14});
+        places.push_back(aboveBase);
+        labels.push_back({QString::asprintf("%d:%d", hours, minutes), places});
     }
+    DrawLabels(labels);
+}
+
+void CChart::DrawLabels(const std::vector<Label>& labels) {
+    // The larger entries' labels are placed first: they are the ones worth reading.
+    std::vector<size_t> order(labels.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [this](size_t a, size_t b) { return m_values[a] > m_values[b]; });
+    std::vector<ChartRect> taken;
+    std::vector<std::optional<ChartRect>> chosen(labels.size());
+    for (const size_t i : order) {
+        for (ChartRect place : labels[i].places) {
+            ChartRect box = m_dc->TextBounds(place, labels[i].text, CChartDevice::TextFlow::SingleLine);
+            const auto overlaps = [&box](const ChartRect& other) {
+                return box.left < other.right && other.left < box.right && box.top < other.bottom &&
+                       other.top < box.bottom;
+            };
+            if (!MoveIntoArea(place, box) || std::any_of(taken.begin(), taken.end(), overlaps))
+                continue;
+            taken.push_back(box);
+            chosen[i] = place;
+            break;
+        }
+    }
+    for (size_t i = 0; i < labels.size(); ++i) {
+        if (chosen[i])
+            m_dc->DrawText(*chosen[i], labels[i].text, ChartPalette(int(i)),
+                           CChartDevice::TextFlow::SingleLine);
+    }
+}
+
+bool CChart::MoveIntoArea(ChartRect& rect, ChartRect& box) const {
+    if (box.right - box.left > m_area.right - m_area.left ||
+        box.bottom - box.top > m_area.bottom - m_area.top)
+        return false;
+    const int dx = std::max(m_area.left - box.left, std::min(0, m_area.right - box.right));
+    const int dy = std::max(m_area.top - box.top, std::min(0, m_area.bottom - box.bottom));
+    for (ChartRect* moved : {&rect, &box}) {
+        moved->left += dx;
+        moved->right += dx;
+        moved->top += dy;
+        moved->bottom += dy;
+    }
+    return true;
 }
 
 void CChart::DrawPie() {
@@ -112,6 +163,7 @@ void CChart::DrawPieLabels(const std::vector<float>& percents) {
     const int left = m_area.left, top = m_area.top, bottom = m_area.bottom;
     double angle = 0;
     int ring = 1;
+    std::vector<Label> labels;
     for (size_t i = 0; i < percents.size(); ++i) {
         const double end = angle + double(percents[i]) * kRadiansPerPercent;
         const double mid = (angle + end) * 0.5;
@@ -122,12 +174,19 @@ void CChart::DrawPieLabels(const std::vector<float>& percents) {
         if (ring == 0)
             PieLabelDirection = 1;
         ring = (ring + PieLabelDirection + 3) % 3;
-        const double factor = ringFactors[ring];
-        const int x = int(std::cos(mid) * m_radius * factor + (left + m_radius));
-        const int y = int((top + (bottom - top) / 2) - std::sin(mid) * m_radius * factor);
-        m_dc->DrawText(ChartRect{x, y, x + 60, y + 30}, QString::asprintf("%.1f%%", double(percents[i])),
-                       ChartPalette(int(i)), CChartDevice::TextFlow::SingleLine);
+        // The label's own ring first; where another label is in the way, the outer rings first.
+        Label label{QString::asprintf("%.1f%%", double(percents[i])), {}};
+        for (const int place : {ring, 2, 1, 0}) {
+            if (place == ring && !label.places.empty())
+                continue;
+            const double factor = ringFactors[place];
+            const int x = int(std::cos(mid) * m_radius * factor + (left + m_radius));
+            const int y = int((top + (bottom - top) / 2) - std::sin(mid) * m_radius * factor);
+            label.places.push_back(ChartRect{x, y, x + 60, y + 30});
+        }
+        labels.push_back(std::move(label));
     }
+    DrawLabels(labels);
 }
 
 void CChart::DrawLegends() {
@@ -136,23 +195,62 @@ void CChart::DrawLegends() {
         return;
     const int areaHeight = m_area.bottom - m_area.top;
     if (count < 8) {
-        DrawLegendColumn(0, count, areaHeight / count - 6, 10, 50, 54, 238);
+        const int pitch = areaHeight / count;
+        DrawLegendColumn(0, count, pitch, pitch - kLegendGap, 10, 50, 54, 238);
         return;
     }
-    const int leftCount = (count + 1) / 2;
-    const int height = areaHeight / leftCount - 6;
-    DrawLegendColumn(0, leftCount, height, 5, 25, 29, 118);
-    DrawLegendColumn(leftCount, count - leftCount, height, 120, 140, 144, 233);
+    // Lines lower than a line of text first lose their gap, then take more columns.
+    const int textHeight =
+        m_dc->TextBounds(ChartRect{0, 0, 1000, 0}, QStringLiteral("Ag"), CChartDevice::TextFlow::SingleLine)
+            .bottom;
+    int columns = 2;
+    int lines = 0;
+    int pitch = 0;
+    for (;; ++columns) {
+        lines = (count + columns - 1) / columns;
+        pitch = areaHeight / lines;
+        if (pitch >= textHeight || lines == 1)
+            break;
+    }
+    const int height = std::max(pitch - kLegendGap, std::min(textHeight, pitch));
+    const int columnWidth = (m_area.right - m_area.left) / columns;
+    for (int column = 0; column < columns; ++column) {
+        const int first = column * lines;
+        const int left = m_area.left + column * columnWidth;
+        DrawLegendColumn(first, std::min(lines, count - first), pitch, height, left, left + 20, left + 24,
+                         left + columnWidth - 2);
+    }
 }
 
-void CChart::DrawLegendColumn(int first, int count, int height, int swatchLeft, int swatchRight,
+void CChart::DrawLegendColumn(int first, int count, int pitch, int height, int swatchLeft, int swatchRight,
                               int labelLeft, int labelRight) {
     for (int line = 0; line < count; ++line) {
         const int entry = first + line;
-        const int y = m_area.top + line * (height + 6);
+        const int y = m_area.top + line * pitch;
         const ChartColor color = ChartPalette(entry);
         m_dc->FillRect(ChartRect{swatchLeft, y, swatchRight, y + height}, color);
-        m_dc->DrawText(ChartRect{labelLeft, y, labelRight, y + height}, m_labels[size_t(entry)], color,
+        const ChartRect label{labelLeft, y, labelRight, y + height};
+        m_dc->DrawText(label, FittedText(label, m_labels[size_t(entry)]), color,
                        CChartDevice::TextFlow::WordBreak);
     }
+}
+
+QString CChart::FittedText(const ChartRect& rect, const QString& text) const {
+    const auto fits = [&](const QString& candidate) {
+        const ChartRect box = m_dc->TextBounds(rect, candidate, CChartDevice::TextFlow::WordBreak);
+        return box.right <= rect.right && box.bottom <= rect.bottom;
+    };
+    if (fits(text))
+        return text;
+    // The longest start of the text that fits with the ellipsis.
+    const QString ellipsis(QChar(0x2026));
+    qsizetype shortest = 0, longest = text.size() - 1;
+    while (shortest < longest) {
+        const qsizetype middle = (shortest + longest + 1) / 2;
+        if (fits(text.left(middle).trimmed() + ellipsis))
+            shortest = middle;
+        else
+            longest = middle - 1;
+    }
+    return shortest > 0 || fits(ellipsis) ? text.left(shortest).trimmed() + ellipsis : QString();
 }

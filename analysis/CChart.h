@@ -23,7 +23,8 @@ public:
     // Draws the chart of the current type on the device; any type but Bar and Pie draws nothing.
     void Draw();
     // One line per entry: its colour's swatch and its label, in one column up to seven entries,
-    // in two from eight on.
+    // in two from eight on, in more when two would make the lines lower than a line of text. A
+    // name longer than its line holds ends in an ellipsis.
     void DrawLegends();
 
     void SetDevice(CChartDevice* device) { m_dc = device; }
@@ -38,12 +39,24 @@ public:
     const std::vector<QString>& Labels() const { return m_labels; }
 
 private:
+    // A label of the bar or the pie chart and the rectangles it may be written into, best first.
+    struct Label {
+        QString text;
+        std::vector<ChartRect> places;
+    };
+
     void DrawBar();
     void DrawPie();
     void DrawSlice(double start, double end, ChartColor color);
     void DrawPieLabels(const std::vector<float>& percents);
-    void DrawLegendColumn(int first, int count, int height, int swatchLeft, int swatchRight, int labelLeft,
-                          int labelRight);
+    void DrawLabels(const std::vector<Label>& labels);
+    // `rect` moved into the area by as little as `box` (the text it holds) needs; false when the
+    // text is larger than the area.
+    bool MoveIntoArea(ChartRect& rect, ChartRect& box) const;
+    // `text` as written into `rect`, shortened to end in an ellipsis where it would not fit.
+    QString FittedText(const ChartRect& rect, const QString& text) const;
+    void DrawLegendColumn(int first, int count, int pitch, int height, int swatchLeft, int swatchRight,
+                          int labelLeft, int labelRight);
 
     ChartRect m_area{5, 35, 235, 265};
     int m_chartType = Bar;

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Labels and legends in the handheld's small dialog font, in logical pixels.
@@ -46,6 +48,9 @@ CChartWnd::CChartWnd(QWidget* parent) : CDialog(parent) {
 
 void CChartWnd::SetTitle(const QString& title) {
     m_title = title;
+    // The window widens for a title longer than the handheld's width; the chart stays centred.
+    m_canvas->setMinimumWidth(std::max(
+        {int(kLogicalWidth), TitleBandWidth(*m_canvas, title), TitleBandWidth(*m_canvas, tr("Legends"))}));
     m_canvas->update();
 }
 

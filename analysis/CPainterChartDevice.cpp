@@ -1,7 +1,10 @@
 #include "analysis/CPainterChartDevice.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygon>
+
+#include <cmath>
 
 namespace {
 
@@ -11,6 +14,11 @@ QColor ToColor(ChartColor color) {
 
 QRect ToRect(const ChartRect& rect) {
     return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+int TextFlags(CChartDevice::TextFlow flow) {
+    const int wrap = flow == CChartDevice::TextFlow::SingleLine ? Qt::TextSingleLine : Qt::TextWordWrap;
+    return Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | wrap;
 }
 
 }  // namespace
@@ -34,7 +42,13 @@ void CPainterChartDevice::DrawText(const ChartRect& rect, const QString& text, C
     m_painter.setPen(ToColor(color));
     m_painter.setBackgroundMode(Qt::OpaqueMode);
     m_painter.setBackground(Qt::white);
-    const int wrap = flow == TextFlow::SingleLine ? Qt::TextSingleLine : Qt::TextWordWrap;
-    m_painter.drawText(ToRect(rect), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | wrap, text);
+    m_painter.drawText(ToRect(rect), TextFlags(flow), text);
     m_painter.restore();
+}
+
+ChartRect CPainterChartDevice::TextBounds(const ChartRect& rect, const QString& text, TextFlow flow) const {
+    const QRectF box = QFontMetricsF(m_painter.font(), m_painter.device())
+                           .boundingRect(QRectF(ToRect(rect)), TextFlags(flow), text);
+    return ChartRect{int(std::floor(box.left())), int(std::floor(box.top())), int(std::ceil(box.right())),
+                     int(std::ceil(box.bottom()))};
 }

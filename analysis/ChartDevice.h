@@ -34,4 +34,7 @@ public:
     // Filled with `color` and outlined with the device's current pen.
     virtual void FillPolygon(const std::vector<QPoint>& points, ChartColor color) = 0;
     virtual void DrawText(const ChartRect& rect, const QString& text, ChartColor color, TextFlow flow) = 0;
+    // The box `text` covers when written into `rect`: from its top left, as wide as the longest
+    // line and as high as the lines (a word break wraps at the rectangle's width).
+    virtual ChartRect TextBounds(const ChartRect& rect, const QString& text, TextFlow flow) const = 0;
 };

@@ -4,8 +4,18 @@
 #include "platform/Prompts.h"
 #include "resources/StringTable.h"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// Where the title band's text starts.
+constexpr int kTitleBandIndent = 8;
+
+}  // namespace
 
 CDialog::CDialog(QWidget* parent) : QDialog(parent) {}
 
@@ -25,9 +35,16 @@ void CDialog::DrawDialogTitle(QWidget& widget, const QString& text) {
     painter.setFont(bold);
     painter.setPen(QColor(0, 0, 156));
     const int width = widget.width();
-    painter.drawText(QRect(8, 0, width - 8, 24), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    painter.drawText(QRect(kTitleBandIndent, 0, width - kTitleBandIndent, 24),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     painter.setPen(QPen(Qt::black, 1));
     painter.drawLine(0, 24, width, 24);
+}
+
+int CDialog::TitleBandWidth(const QWidget& widget, const QString& text) {
+    QFont bold = widget.font();
+    bold.setWeight(QFont::Bold);
+    return 2 * kTitleBandIndent + int(std::ceil(QFontMetricsF(bold).horizontalAdvance(text)));
 }
 
 void CDialog::accept() {

@@ -26,6 +26,9 @@ public:
     // Paints the title band: `text` in a bold copy of `widget`'s font, colour (0, 0, 156), left-aligned
     // and vertically centred from x 8 to the width and y 0 to 24, then a black line at y 24.
     static void DrawDialogTitle(QWidget& widget, const QString& text);
+    // The width the title band needs to show `text` whole on `widget`, with the same room after
+    // the text as before it.
+    static int TitleBandWidth(const QWidget& widget, const QString& text);
 
     void accept() override;
 

@@ -42,6 +42,14 @@ public:
     void DrawText(const ChartRect& rect, const QString& text, ChartColor color, TextFlow flow) override {
         texts.push_back({rect, text, color, flow});
     }
+    // Text of 6 by 13 pixels a letter, broken anywhere at the rectangle's width.
+    ChartRect TextBounds(const ChartRect& rect, const QString& text, TextFlow flow) const override {
+        const int width = 6 * int(text.size());
+        const int room = rect.right - rect.left;
+        const int lines =
+            flow == TextFlow::WordBreak && room > 0 ? std::max(1, (width + room - 1) / room) : 1;
+        return ChartRect{rect.left, rect.top, rect.left + (lines > 1 ? room : width), rect.top + 13 * lines};
+    }
     QStringList TextLines() const {
         QStringList lines;
         for (const Text& t : texts) lines << RectText(t.rect) + u' ' + t.text + u' ' + ColorText(t.color);
