@@ -18,12 +18,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-
-#include <sqlite3.h>
 
 namespace {
 
@@ -72,16 +69,6 @@ protected:
     CMainView m_view;
 };
 
-// Runs `sql` on a connection of its own, as another program writing the file would.
-void ChangeElsewhere(const TestEnv& env, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(env.DatabasePath()).constData(), &db, SQLITE_OPEN_READWRITE,
-                              nullptr),
-              SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
-
 // A new entry of `hours`:`minutes` on `date`; the sheet is filled and confirmed.
 void ScriptNewEntry(CScriptedPrompts& prompts, const QString& description, const QString& hours,
                     const QString& minutes, const QDate& date) {
@@ -120,6 +107,7 @@ TEST_F(RecordCommands, ANewEntryThatWasNotStoredIsNotListed) {
     FailInsertsInto("TimeRegister");
     ScriptNewEntry(m_prompts, "Lost", "1", "0", QDate(2024, 3, 13));
     m_prompts.AnswerMessage(AnswerOk);
+    m_prompts.OnDialog([](QDialog& sheet) { CancelReopenedSheet(sheet, "Lost"); });
     m_view.NewTimeEntry();
     EXPECT_EQ(m_prompts.MessageTexts(), QStringList{LoadString(IDS_DATABASE_ERROR)});
     EXPECT_EQ(Column(2), QStringList({"Write", "Read"}));
@@ -393,6 +381,7 @@ TEST_F(RecordCommands, AnEditOfAnEntryAlreadyGoneIsToldAndDoesNotBringItBack) {
         PressOk(sheet);
     });
     m_prompts.AnswerMessage(AnswerOk);
+    m_prompts.OnDialog([](QDialog& sheet) { CancelReopenedSheet(sheet, "Rewrite"); });
     m_view.EditRow(0);
     EXPECT_EQ(m_prompts.MessageTexts(), QStringList{LoadString(IDS_DATABASE_ERROR)});
     EXPECT_EQ(Query("SELECT COUNT(*) FROM TimeRegister WHERE ID = 1 OR Description = 'Rewrite'"), "0");

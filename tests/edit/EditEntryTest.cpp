@@ -41,10 +41,13 @@ protected:
               "INSERT INTO Autonumber VALUES('RoleTime',3)"});
     }
 
-    EditOutcome Edit(const QString& id, std::function<void(QDialog&)> script,
-                     const QList<int>& answers = {}) {
+    // `again`: the script of the sheet opened again after the answers, when one is expected.
+    EditOutcome Edit(const QString& id, std::function<void(QDialog&)> script, const QList<int>& answers = {},
+                     std::function<void(QDialog&)> again = {}) {
         m_prompts.OnDialog(std::move(script));
         for (int answer : answers) m_prompts.AnswerMessage(answer);
+        if (again)
+            m_prompts.OnDialog(std::move(again));
         return EditTimeEntry(m_sheet, id, m_saved);
     }
 
@@ -232,12 +235,13 @@ TEST_F(EditEntry, ADeclinedCategoryStoresPageOneAndAsksForARebuild) {
 TEST_F(EditEntry, ARewriteWhoseInsertFailsKeepsTheRow) {
     AppSettings.silent = false;
     FailInsertsInto("TimeRegister");
-    EXPECT_EQ(Edit("1",
-                   [](QDialog& sheet) {
-                       SetText(RequiredPage(sheet), "description", "New");
-                       PressOk(sheet);
-                   },
-                   {AnswerOk}),
+    EXPECT_EQ(Edit(
+                  "1",
+                  [](QDialog& sheet) {
+                      SetText(RequiredPage(sheet), "description", "New");
+                      PressOk(sheet);
+                  },
+                  {AnswerOk}, [](QDialog& sheet) { CancelReopenedSheet(sheet, "New"); }),
               EditOutcome::PartlySaved);
     EXPECT_EQ(m_prompts.MessageTexts(), QStringList{LoadString(IDS_DATABASE_ERROR)});
     EXPECT_EQ(Entry("1"), "1|Old|2024-03-01|90|2|2|2|2|n|3|4");
@@ -394,5 +398,65 @@ TEST_F(EditEntry, TheRoleBoxReplacesThePrimaryRoleAndKeepsTheFurtherOnes) {
                 figures << row.name + u'=' + row.figure;
         }
         EXPECT_EQ(figures, c.analysis);
+    }
+}
+
+// Silent mode spares the questions, not the refusals: a value the save refuses is told, nothing
+// of the edit is stored, and the sheet opens again with what was typed and the refused box
+// focused, on the page that holds it, so the user can put it right.
+TEST_F(EditEntry, ARefusedValueIsToldAndTheSheetStaysWithWhatWasTyped) {
+    AppSettings.autoAddNew = false;
+    const QString stored = Entry("1");
+    const struct {
+        const char* name;
+        int page;
+        const char* box;
+        const char* typed;
+        const char* fixed;
+        StringId told;
+        const char* after;  // entry 1 once put right
+    } cases[] = {
+        {"no duration", 0, "minutes", "0", "45", IDS_DURATION_RANGE, "1|Old|2024-03-01|45|2|2|2|2|n|3|4"},
+        {"unknown key person", 0, "keyPerson", "Zoe", "", IDS_ITEM_NOT_FOUND,
+         "1|Old|2024-03-01|90|1|2|2|2|n|3|4"},
+        {"unknown category", 1, "category", "Play", "Home", IDS_ITEM_NOT_FOUND,
+         "1|Old|2024-03-01|90|2|3|3|2|n|3|4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Seed({"DELETE FROM TimeRegister WHERE ID = 1",
+              "INSERT INTO TimeRegister VALUES(1,'Old','2024-03-01',90,2,2,2,2,'n',3,4)"});
+        const auto page = [&c](QDialog& sheet) -> QWidget& {
+            return c.page == 0 ? static_cast<QWidget&>(RequiredPage(sheet)) : OptionalPage(sheet);
+        };
+        const bool duration = std::string(c.box) == "minutes";
+        const qsizetype told = m_prompts.MessageTexts().size();
+        EXPECT_EQ(
+            Edit(
+                "1",
+                [&](QDialog& sheet) {
+                    if (duration)
+                        SetText(RequiredPage(sheet), "hours", "0");
+                    Type(page(sheet), c.box, c.typed);
+                    PressOk(sheet);
+                },
+                {AnswerOk},
+                [&](QDialog& sheet) {
+                    EXPECT_EQ(Entry("1"), stored);
+                    EXPECT_EQ(sheet.findChild<QTabWidget*>()->currentIndex(), c.page);
+                    QWidget* refused = Control<QWidget>(page(sheet), duration ? "hours" : c.box);
+                    EXPECT_TRUE(sheet.focusWidget() == refused || refused->isAncestorOf(sheet.focusWidget()));
+                    // Its text selected, so that typing replaces it.
+                    auto* combo = qobject_cast<QComboBox*>(refused);
+                    QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(refused);
+                    EXPECT_EQ(edit->selectedText(), edit->text());
+                    EXPECT_EQ(Text(page(sheet), c.box), c.typed);
+                    SetText(page(sheet), c.box, c.fixed);
+                    Leave(page(sheet), c.box);
+                    PressOk(sheet);
+                }),
+            EditOutcome::Saved);
+        EXPECT_EQ(m_prompts.MessageTexts().mid(told), QStringList(LoadString(c.told)));
+        EXPECT_EQ(Entry("1"), c.after);
     }
 }

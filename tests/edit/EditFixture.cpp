@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,6 +22,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <sqlite3.h>
 
 EditFixture::EditFixture() {
     ResetStartupState();
@@ -48,6 +50,16 @@ void EditFixture::FailInsertsInto(const QString& table) {
     ASSERT_TRUE(rs.Open(QStringLiteral("CREATE TRIGGER Fail%1 BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, "
                                        "'store full'); END")
                             .arg(table)));
+}
+
+void ChangeElsewhere(const TestEnv& env, const QString& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(env.DatabasePath()).constData(), &db, SQLITE_OPEN_READWRITE,
+                              nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
 }
 
 void SetText(QWidget& parent, const char* name, const QString& text) {
@@ -100,4 +112,9 @@ void FillRequired(QDialog& sheet, const RequiredFields& fields) {
     SetText(page, "description", fields.description);
     SetText(page, "hours", fields.hours);
     SetText(page, "minutes", fields.minutes);
+}
+
+void CancelReopenedSheet(QDialog& sheet, const QString& description) {
+    EXPECT_EQ(Control<QLineEdit>(RequiredPage(sheet), "description")->text(), description);
+    sheet.reject();
 }

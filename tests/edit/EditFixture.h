@@ -30,6 +30,9 @@ protected:
     CTimeEntrySheet m_sheet;
 };
 
+// Runs `sql` on a connection of its own, as another program writing the file would.
+void ChangeElsewhere(const TestEnv& env, const QString& sql);
+
 // Controls of a dialog by object name.
 template <typename T>
 T* Control(QWidget& parent, const char* name) {
@@ -59,3 +62,6 @@ struct RequiredFields {
     QString minutes = QStringLiteral("0");
 };
 void FillRequired(QDialog& sheet, const RequiredFields& fields);
+// The sheet that opens again after a save that failed: it must still show the `description` typed;
+// Cancel closes it.
+void CancelReopenedSheet(QDialog& sheet, const QString& description);

@@ -10,6 +10,9 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -102,7 +105,8 @@ TEST_F(NewEntry, UnknownRoleAndPersonFollowTheOptions) {
          "1",
          "0"},
         {"silent, added", true, true, {}, {}, true, "1", "1"},
-        {"silent, not added", true, false, {}, {}, false, "0", "0"},
+        // Refused, and told: the sheet opens again with what was typed.
+        {"silent, not added", true, false, {AnswerOk}, {LoadString(IDS_ITEM_NOT_FOUND)}, false, "0", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,6 +120,13 @@ TEST_F(NewEntry, UnknownRoleAndPersonFollowTheOptions) {
             PressOk(sheet);
         });
         for (int answer : c.answers) prompts.AnswerMessage(answer);
+        const bool refused = c.silent && !c.autoAddNew;
+        if (refused)
+            prompts.OnDialog([](QDialog& sheet) {
+                EXPECT_EQ(Control<QComboBox>(RequiredPage(sheet), "role")->currentText(), "Visitor");
+                EXPECT_EQ(Control<QComboBox>(RequiredPage(sheet), "keyPerson")->currentText(), "Zoe");
+                sheet.reject();
+            });
         SavedEntry saved;
         EXPECT_EQ(AddTimeEntry(m_sheet, saved), c.stored);
         EXPECT_EQ(prompts.MessageTexts(), c.questions);
@@ -129,32 +140,53 @@ TEST_F(NewEntry, UnknownRoleAndPersonFollowTheOptions) {
     }
 }
 
+// A duration outside one minute to a day is refused with its message in either mode, and the
+// sheet opens again with what was typed and the hours box focused, so the user can correct it.
 TEST_F(NewEntry, DurationMustLieBetweenOneMinuteAndADay) {
     struct Case {
         const char* hours;
         const char* minutes;
         QString stored;  // Duration stored, empty when refused
     } cases[] = {{"0", "0", ""}, {"0", "1", "1"}, {"24", "0", "1440"}, {"23", "60", "1440"}, {"24", "1", ""}};
-    AppSettings.silent = false;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.hours) + ":" + c.minutes);
-        TestEnv env;
-        env.MakeDatabase();
-        CScriptedPrompts prompts;
-        prompts.OnDialog([&c](QDialog& sheet) {
-            FillRequired(sheet, {"", "", "Work", c.hours, c.minutes});
-            PressOk(sheet);
-        });
-        if (c.stored.isEmpty())
-            prompts.AnswerMessage(AnswerOk);
-        SavedEntry saved;
-        EXPECT_EQ(AddTimeEntry(m_sheet, saved), !c.stored.isEmpty());
-        EXPECT_EQ(env.Query("SELECT Duration FROM TimeRegister"), c.stored);
-        if (c.stored.isEmpty()) {
-            ASSERT_EQ(prompts.MessageTexts(), QStringList{LoadString(IDS_DURATION_RANGE)});
-            EXPECT_EQ(prompts.Prompts().last().caption, LoadString(IDS_ATTENTION));
-            EXPECT_EQ(prompts.Prompts().last().icon, MsgIcon::Exclamation);
-            EXPECT_EQ(env.Query("SELECT COUNT(*) FROM RoleTime"), "0");
+    for (const bool silent : {true, false}) {
+        AppSettings.silent = silent;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.hours) + ":" + c.minutes + (silent ? " silent" : ""));
+            TestEnv env;
+            env.MakeDatabase();
+            CScriptedPrompts prompts;
+            prompts.OnDialog([&c](QDialog& sheet) {
+                FillRequired(sheet, {"", "", "Work", c.hours, c.minutes});
+                PressOk(sheet);
+            });
+            if (c.stored.isEmpty()) {
+                prompts.AnswerMessage(AnswerOk);
+                prompts.OnDialog([&c, &env](QDialog& sheet) {
+                    // Nothing was stored the first time.
+                    EXPECT_EQ(env.Query(kEntryCount), "0");
+                    CTimeRegister1& page = RequiredPage(sheet);
+                    EXPECT_EQ(Control<QLineEdit>(page, "description")->text(), "Work");
+                    EXPECT_EQ(Control<QLineEdit>(page, "hours")->text(), c.hours);
+                    EXPECT_EQ(Control<QLineEdit>(page, "minutes")->text(), c.minutes);
+                    EXPECT_EQ(sheet.focusWidget(), Control<QWidget>(page, "hours"));
+                    SetText(page, "hours", "1");
+                    SetText(page, "minutes", "0");
+                    PressOk(sheet);
+                });
+            }
+            SavedEntry saved;
+            EXPECT_TRUE(AddTimeEntry(m_sheet, saved));
+            EXPECT_EQ(env.Query("SELECT Duration FROM TimeRegister"), c.stored.isEmpty() ? "60" : c.stored);
+            EXPECT_EQ(env.Query("SELECT COUNT(*) FROM RoleTime"), "1");
+            if (c.stored.isEmpty()) {
+                ASSERT_EQ(prompts.MessageTexts(), QStringList{LoadString(IDS_DURATION_RANGE)});
+                const auto& shown = prompts.Prompts();
+                const auto message = std::find_if(shown.begin(), shown.end(), [](const auto& prompt) {
+                    return prompt.kind == CScriptedPrompts::Kind::Message;
+                });
+                EXPECT_EQ(message->caption, LoadString(IDS_ATTENTION));
+                EXPECT_EQ(message->icon, MsgIcon::Exclamation);
+            }
         }
     }
 }
@@ -212,7 +244,7 @@ TEST_F(NewEntry, DecliningTheCategoryStillStoresTheEntry) {
 
 TEST_F(NewEntry, AFailedInsertStoresNothingAndSaysSo) {
     // The entry's counter lags behind the table, so its insert hits a stored ID. A change that was
-    // not stored is told in silent mode too.
+    // not stored is told in silent mode too, and the sheet opens again.
     Seed({"INSERT INTO TimeRegister(ID,Description,OccurTime,Duration) VALUES(1,'old','2024-01-02',5)"});
     QStringList told;
     for (const bool silent : {false, true}) {
@@ -224,6 +256,7 @@ TEST_F(NewEntry, AFailedInsertStoresNothingAndSaysSo) {
             PressOk(sheet);
         });
         m_prompts.AnswerMessage(AnswerOk);
+        m_prompts.OnDialog([](QDialog& sheet) { CancelReopenedSheet(sheet, "Work"); });
         SavedEntry saved;
         EXPECT_FALSE(AddTimeEntry(m_sheet, saved));
         told << LoadString(IDS_DATABASE_ERROR);
@@ -241,6 +274,7 @@ TEST_F(NewEntry, AFailedLinkTakesTheEntryBackToo) {
         PressOk(sheet);
     });
     m_prompts.AnswerMessage(AnswerOk);
+    m_prompts.OnDialog([](QDialog& sheet) { CancelReopenedSheet(sheet, "Work"); });
     SavedEntry saved;
     EXPECT_FALSE(AddTimeEntry(m_sheet, saved));
     EXPECT_EQ(Query(kEntryCount), "0");

@@ -96,9 +96,10 @@ protected:
     // Everything that writes, after the disk filled up: each fails, says so and changes nothing.
     void ExpectEveryWriteFails() {
         const QByteArray digest = FileDigest(m_path);
-        EXPECT_EQ(NewEntry(kBigText), QStringList(Said(IDS_APP_CAPTION, IDS_DATABASE_ERROR)));
+        EXPECT_EQ(NewEntry(kBigText), QStringList({Said(IDS_APP_CAPTION, IDS_DATABASE_ERROR), Reopened()}));
         EXPECT_EQ(NewEntry(QStringLiteral("x"), kBigText),
-                  QStringList({Said(IDS_ATTENTION, IDS_CREATE_ROLE), Said(IDS_WARNING, IDS_ROLE_FAILED)}));
+                  QStringList({Said(IDS_ATTENTION, IDS_CREATE_ROLE), Said(IDS_WARNING, IDS_ROLE_FAILED),
+                               Reopened()}));
         EXPECT_EQ(DeleteFirst(), QStringList({Said(IDS_ATTENTION, IDS_DELETE_QUESTION),
                                               Said(IDS_WARNING, IDS_DATABASE_ERROR)}));
         EXPECT_EQ(FileDigest(m_path), digest);
@@ -135,9 +136,10 @@ TEST_F(DiskFull, DatabaseThatCannotGrow) {
     const QByteArray digest = FileDigest(m_path);
     CFileSizeLimit limit(rlim_t(QFileInfo(m_path).size()));
     ASSERT_TRUE(limit.IsSet());
-    EXPECT_EQ(NewEntry(kBigText), QStringList(Said(IDS_APP_CAPTION, IDS_DATABASE_ERROR)));
-    EXPECT_EQ(NewEntry(QStringLiteral("x"), kBigText),
-              QStringList({Said(IDS_ATTENTION, IDS_CREATE_ROLE), Said(IDS_WARNING, IDS_ROLE_FAILED)}));
+    EXPECT_EQ(NewEntry(kBigText), QStringList({Said(IDS_APP_CAPTION, IDS_DATABASE_ERROR), Reopened()}));
+    EXPECT_EQ(
+        NewEntry(QStringLiteral("x"), kBigText),
+        QStringList({Said(IDS_ATTENTION, IDS_CREATE_ROLE), Said(IDS_WARNING, IDS_ROLE_FAILED), Reopened()}));
     EXPECT_EQ(FileDigest(m_path), digest);
     EXPECT_EQ(DeleteFirst(), QStringList(Said(IDS_ATTENTION, IDS_DELETE_QUESTION)));
     ExpectOnlyCommittedChanges();
@@ -244,7 +246,7 @@ TEST_F(DiskFull, SmallFileSystemFillsUpAndIsFreedAgain) {
               QStringList({AppTitle() + QStringLiteral(": Today's copy of the database could not be made as "
                                                        "%1; Kairova goes on without it.")
                                             .arg(ProgramFolder() + QStringLiteral("/Kairova-2004-01-14.cdb")),
-                           Said(IDS_APP_CAPTION, IDS_DATABASE_ERROR)}));
+                           Said(IDS_APP_CAPTION, IDS_DATABASE_ERROR), Reopened()}));
     ExpectEveryWriteFails();
     ASSERT_TRUE(QFile::remove(filler));
     ExpectWritesWorkAgain();

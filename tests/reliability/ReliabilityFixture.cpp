@@ -129,8 +129,17 @@ QStringList ReliabilityFixture::NewEntryThrough(CMainView& view, const QString& 
         FillRequired(sheet, {role, QString(), description, QStringLiteral("0"), QStringLiteral("30")});
         PressOk(sheet);
     });
+    int reopened = 0;
+    prompts.OnDialogAgain([&](QDialog& sheet) {
+        ++reopened;
+        CancelReopenedSheet(sheet, description);
+    });
     view.NewTimeEntry();
-    return prompts.Messages();
+    EXPECT_LE(reopened, 1);
+    QStringList said = prompts.Messages();
+    if (reopened)
+        said << Reopened();
+    return said;
 }
 
 QStringList ReliabilityFixture::DeleteFirstThrough(CMainView& view) {

@@ -47,9 +47,12 @@ protected:
     // A message as the commands below report it: "caption: text".
     static QString Said(StringId caption, StringId text);
     // New in `view`, the sheet filled in with `description`, half an hour and `role` when given (a
-    // new one: the question is answered Yes, like every message). Returns what the program said.
+    // new one: the question is answered Yes, like every message). Returns what the program said;
+    // a sheet that opens again after a failed save (showing what was typed) is cancelled and
+    // said as Reopened().
     static QStringList NewEntryThrough(CMainView& view, const QString& description,
                                        const QString& role = QString());
+    static QString Reopened() { return QStringLiteral("Time Register: opened again"); }
     // Delete on the first listed row, answered Yes. Returns what the program said.
     static QStringList DeleteFirstThrough(CMainView& view);
 

@@ -30,7 +30,8 @@ const char* const kInUse = "The database %1 is in use by another program.";
 const char* const kCannotCreate = "Cannot create the database %1.";
 
 // What a failed New and a failed Delete say.
-const QStringList kSaveFailed = {QStringLiteral("Qelbra: Error when accessing database.")};
+const QStringList kSaveFailed = {QStringLiteral("Qelbra: Error when accessing database."),
+                                 QStringLiteral("Time Register: opened again")};
 const QStringList kDeleteFailed = {QStringLiteral("Attention: Delete this item! Are you sure?"),
                                    QStringLiteral("Warning: Error when accessing database.")};
 

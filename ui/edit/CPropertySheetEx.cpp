@@ -91,7 +91,16 @@ void CPropertySheetEx::Reset() {
     m_shownTab = 0;
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
+    m_startField = nullptr;
     InitialiseAgain();
+}
+
+void CPropertySheetEx::StartIn(QWidget* field) {
+    for (int index = 0; index < m_tabs->count(); ++index) {
+        if (m_tabs->widget(index)->isAncestorOf(field))
+            m_tabs->setCurrentIndex(index);
+    }
+    m_startField = field;
 }
 
 CPropertyPageEx* CPropertySheetEx::CurrentPage() const {
@@ -100,8 +109,11 @@ CPropertyPageEx* CPropertySheetEx::CurrentPage() const {
 
 void CPropertySheetEx::showEvent(QShowEvent* event) {
     CDialog::showEvent(event);
-    // Every opening starts in the first field of the page on show, where the typing begins.
-    if (QWidget* field = FirstField(m_tabs->currentWidget()))
+    // Every opening starts in the first field of the page on show, where the typing begins, or
+    // in the field it was asked to start in.
+    QWidget* field = m_startField ? m_startField.data() : FirstField(m_tabs->currentWidget());
+    m_startField = nullptr;
+    if (field)
         field->setFocus(Qt::TabFocusReason);
 }
 

@@ -26,6 +26,9 @@ public:
     // focus (the first field takes it at the next show), initialisation again at the next show.
     // The pages start over on their own.
     void Reset();
+    // The next opening shows the page of `field` and starts in it instead of the page's first
+    // field: the sheet opens again on the value the save refused.
+    void StartIn(QWidget* field);
     CPropertyPageEx* CurrentPage() const;
     QTabWidget* Tabs() const { return m_tabs; }
     QToolBar* CommandBar() const { return m_commandBar; }
@@ -56,4 +59,5 @@ private:
     QList<QPointer<CPropertyPageEx>> m_pages;
     int m_shownTab = 0;
     bool m_switchingBack = false;
+    QPointer<QWidget> m_startField;
 };

@@ -11,6 +11,7 @@
 #include "platform/CWaitCursor.h"
 #include "platform/Prompts.h"
 #include "resources/StringTable.h"
+#include "ui/edit/CPropertyPageEx.h"
 #include "ui/edit/CPropertySheetEx.h"
 #include "ui/edit/CTimeEntrySheet.h"
 #include "ui/edit/CTimeRegister1.h"
@@ -23,14 +24,15 @@ namespace {
 
 struct NameRule {
     const char* table;
+    const char* box;  // the object name of the box the name is typed in
     StringId question;
     StringId failure;
 };
 
-const NameRule kRole{"Role", IDS_CREATE_ROLE, IDS_ROLE_FAILED};
-const NameRule kPerson{"People", IDS_CREATE_PERSON, IDS_PERSON_FAILED};
-const NameRule kCategory{"Category", IDS_CREATE_CATEGORY, IDS_CATEGORY_FAILED};
-const NameRule kSubcategory{"Subcategory", IDS_CREATE_SUBCATEGORY, IDS_SUBCATEGORY_FAILED};
+const NameRule kRole{"Role", "role", IDS_CREATE_ROLE, IDS_ROLE_FAILED};
+const NameRule kPerson{"People", "keyPerson", IDS_CREATE_PERSON, IDS_PERSON_FAILED};
+const NameRule kCategory{"Category", "category", IDS_CREATE_CATEGORY, IDS_CATEGORY_FAILED};
+const NameRule kSubcategory{"Subcategory", "subcategory", IDS_CREATE_SUBCATEGORY, IDS_SUBCATEGORY_FAILED};
 
 const QString kInsertEntry = QStringLiteral(
     "INSERT INTO TimeRegister(ID,Description,OccurTime,Duration,People,Category,Subcategory,Status,Note,"
@@ -41,50 +43,67 @@ int Say(StringId text, StringId caption, MsgIcon icon, MsgButtons buttons = MsgB
                                buttons);
 }
 
-void ReportDatabaseError() {
-    if (!AppSettings.silent)
-        Say(IDS_DATABASE_ERROR, IDS_APP_CAPTION, MsgIcon::Stop);
+// A change that could not be stored (a full disk, a lock, a read-only file, a damaged table) is
+// always told, in silent mode too: what the user typed would otherwise vanish without a word.
+Checked ReportLostChange() {
+    Say(IDS_DATABASE_ERROR, IDS_APP_CAPTION, MsgIcon::Stop);
+    return Checked::Refused;
 }
 
-// A change that could not be stored (a full disk, a lock, a read-only file) is always told, in
-// silent mode too: what the user typed would otherwise vanish without a word.
-void ReportLostChange() {
-    Say(IDS_DATABASE_ERROR, IDS_APP_CAPTION, MsgIcon::Stop);
+// Tells why a typed value was refused; the sheet opens again in its box.
+Checked RefuseValue(CPropertyPageEx& page, const char* box, StringId text) {
+    Say(text, IDS_ATTENTION, MsgIcon::Exclamation);
+    auto* control = page.findChild<QWidget*>(QLatin1String(box));
+    for (QWidget* up = page.parentWidget(); up && control; up = up->parentWidget()) {
+        if (auto* sheet = qobject_cast<CPropertySheetEx*>(up)) {
+            sheet->StartIn(control);
+            break;
+        }
+    }
+    return Checked::Refused;
 }
 
 // Turns a typed name into its identifier: found, or created after asking (or silently, as the
 // options say). An identifier already resolved, or an empty name, is kept as it is.
-bool ResolveName(CAdoRecordset& rs, const NameRule& rule, const QString& name, QString& id,
-                 const QString& parent = QString()) {
+Checked ResolveName(CAdoRecordset& rs, CPropertyPageEx& page, const NameRule& rule, const QString& name,
+                    QString& id, const QString& parent = QString()) {
     if (id != QStringLiteral("1") || name.isEmpty())
-        return true;
+        return Checked::Passed;
     const QString table = QLatin1String(rule.table);
     QString found;
     switch (FindByName(rs, table, name, found, parent)) {
         case FindFound:
             id = found;
-            return true;
+            return Checked::Passed;
         case FindQueryFailed:
-            ReportDatabaseError();
-            return false;
+            return ReportLostChange();
         default:
             break;
     }
     if (!AppSettings.silent) {
         if (Say(rule.question, IDS_ATTENTION, MsgIcon::Question, MsgButtons::YesNo) != AnswerYes)
-            return false;
+            return Checked::Declined;
     } else if (!AppSettings.autoAddNew) {
-        return false;
+        return RefuseValue(page, rule.box, IDS_ITEM_NOT_FOUND);
     }
     QString created;
     if (CreateIfMissing(rs, name, table, created, 1, parent) != CreateDone) {
-        if (!AppSettings.silent)
-            Say(rule.failure, IDS_WARNING, MsgIcon::Exclamation);
-        return false;
+        if (AppSettings.silent)
+            return ReportLostChange();
+        Say(rule.failure, IDS_WARNING, MsgIcon::Exclamation);
+        return Checked::Refused;
     }
     id = created;
-    return true;
+    return Checked::Passed;
 }
+
+// What one confirmation of the sheet came to.
+enum class Attempt {
+    Stored,
+    PartlyStored,  // a step the user declined was left out
+    NothingStored,
+    Again,  // told why: the sheet opens again with what was typed
+};
 
 // The columns of page 2 as stored, so that rewriting page 1's columns keeps them.
 struct OptionalColumns {
@@ -138,40 +157,47 @@ SavedEntry SavedFrom(const QString& id, const CTimeRegister1& required, const CT
 
 }  // namespace
 
-bool CheckRequired(CAdoRecordset& rs, CTimeRegister1& page) {
+Checked CheckRequired(CAdoRecordset& rs, CTimeRegister1& page) {
     page.m_role = SqlText(page.m_role);
     page.m_keyPerson = SqlText(page.m_keyPerson);
     page.m_description = SqlText(page.m_description);
-    if (!ResolveName(rs, kRole, page.m_role, page.m_roleId) ||
-        !ResolveName(rs, kPerson, page.m_keyPerson, page.m_personId))
-        return false;
+    const Checked role = ResolveName(rs, page, kRole, page.m_role, page.m_roleId);
+    if (role != Checked::Passed)
+        return role;
+    const Checked person = ResolveName(rs, page, kPerson, page.m_keyPerson, page.m_personId);
+    if (person != Checked::Passed)
+        return person;
     const unsigned total = page.m_hours * 60 + page.m_minutes;
-    if (total < 1 || total > 1440) {
-        if (!AppSettings.silent)
-            Say(IDS_DURATION_RANGE, IDS_ATTENTION, MsgIcon::Exclamation);
-        return false;
-    }
-    return true;
+    if (total < 1 || total > 1440)
+        return RefuseValue(page, "hours", IDS_DURATION_RANGE);
+    return Checked::Passed;
 }
 
-bool CheckRoles(CAdoRecordset& rs, CTimeRegister1& page) {
+Checked CheckRoles(CAdoRecordset& rs, CTimeRegister1& page) {
     if (page.m_roleId != QStringLiteral("1") || page.m_role.isEmpty())
-        return true;
+        return Checked::Passed;
     QString found;
-    if (FindByName(rs, QStringLiteral("Role"), page.m_role, found) != FindFound) {
-        ReportDatabaseError();
-        return false;
+    switch (FindByName(rs, QStringLiteral("Role"), page.m_role, found)) {
+        case FindFound:
+            page.m_roleId = found;
+            return Checked::Passed;
+        case FindQueryFailed:
+            return ReportLostChange();
+        default:
+            // A changed page was checked first: the user declined to create the role. Otherwise
+            // the role the page showed is gone.
+            return page.m_changed ? Checked::Declined : RefuseValue(page, kRole.box, IDS_ITEM_NOT_FOUND);
     }
-    page.m_roleId = found;
-    return true;
 }
 
-bool CheckOptional(CAdoRecordset& rs, CTimeRegister2& page) {
+Checked CheckOptional(CAdoRecordset& rs, CTimeRegister2& page) {
     page.m_category = SqlText(page.m_category);
     page.m_subcategory = SqlText(page.m_subcategory);
     page.m_note = SqlText(page.m_note);
-    return ResolveName(rs, kCategory, page.m_category, page.m_categoryId) &&
-           ResolveName(rs, kSubcategory, page.m_subcategory, page.m_subcategoryId, page.m_categoryId);
+    const Checked category = ResolveName(rs, page, kCategory, page.m_category, page.m_categoryId);
+    if (category != Checked::Passed)
+        return category;
+    return ResolveName(rs, page, kSubcategory, page.m_subcategory, page.m_subcategoryId, page.m_categoryId);
 }
 
 bool SaveRequired(CAdoRecordset& rs, CTimeRegister1& page, QString& entryId) {
@@ -287,67 +313,120 @@ bool UnlinkRoles(CAdoRecordset& rs, const QString& entryId) {
            rs.Open(QStringLiteral("DELETE FROM RoleTime WHERE TimeRegister = %1").arg(entryId));
 }
 
-bool AddTimeEntry(CTimeEntrySheet& entrySheet, SavedEntry& saved) {
-    entrySheet.Prepare();
+namespace {
+
+Attempt StoreNewEntry(CTimeEntrySheet& entrySheet, SavedEntry& saved) {
     CTimeRegister1& required = entrySheet.Required();
     CTimeRegister2& optional = entrySheet.Optional();
-    if (Prompts::RunModal(entrySheet.Sheet()) != QDialog::Accepted)
-        return false;
     CWaitCursor wait;
     CAdoRecordset rs(AppDatabase);
-    if (!CheckRequired(rs, required))
-        return false;
-    const bool optionalReady = CheckOptional(rs, optional);
+    switch (CheckRequired(rs, required)) {
+        case Checked::Declined:
+            return Attempt::NothingStored;
+        case Checked::Refused:
+            return Attempt::Again;
+        case Checked::Passed:
+            break;
+    }
+    // A declined category leaves the optional data out; the entry stands without it.
+    const Checked optionalChecked = CheckOptional(rs, optional);
+    if (optionalChecked == Checked::Refused)
+        return Attempt::Again;
     CTransaction transaction(AppDatabase);
     QString id;
-    // The optional data is not needed for the entry to stand; its own part rolls back alone.
-    const bool stored =
-        transaction.IsActive() && SaveRequired(rs, required, id) && SaveRoles(rs, required, id);
-    if (stored) {
+    bool stored = transaction.IsActive() && SaveRequired(rs, required, id) && SaveRoles(rs, required, id);
+    if (stored && optionalChecked == Checked::Passed) {
         optional.m_entryId = id;
-        if (optionalReady)
-            SaveOptional(rs, optional);
+        stored = SaveOptional(rs, optional);
     }
     if (!stored || !transaction.Commit()) {
+        optional.m_entryId.clear();
         ReportLostChange();
-        return false;
+        return Attempt::Again;
     }
     saved = SavedFrom(id, required, optional);
-    return true;
+    return optionalChecked == Checked::Passed ? Attempt::Stored : Attempt::PartlyStored;
 }
 
-EditOutcome EditTimeEntry(CTimeEntrySheet& entrySheet, const QString& entryId, SavedEntry& saved) {
-    entrySheet.Prepare(entryId);
-    CPropertySheetEx& sheet = entrySheet.Sheet();
+Attempt StoreEdit(CTimeEntrySheet& entrySheet, const QString& entryId, SavedEntry& saved) {
     CTimeRegister1& required = entrySheet.Required();
     CTimeRegister2& optional = entrySheet.Optional();
-    CAdoRecordset rs(AppDatabase);
-    RoleIdsOfEntry(rs, entryId);
-    rs.Close();
-    if (Prompts::RunModal(sheet) != QDialog::Accepted)
-        return EditOutcome::NothingSaved;
-
-    CWaitCursor wait;
     const bool pagesChanged = required.m_changed || optional.m_changed;
-    const bool rolesChanged = required.m_changed || sheet.m_rolesChanged;
+    const bool rolesChanged = required.m_changed || entrySheet.Sheet().m_rolesChanged;
     if (!pagesChanged && !rolesChanged)
-        return EditOutcome::NothingSaved;
-    const bool requiredReady = pagesChanged && CheckRequired(rs, required);
-    const bool optionalReady = pagesChanged && CheckOptional(rs, optional);
-    const bool rolesReady = rolesChanged && CheckRoles(rs, required);
+        return Attempt::NothingStored;
+    CWaitCursor wait;
+    CAdoRecordset rs(AppDatabase);
+    // A step that does not run is left out. A refused check stops the others, which would only ask
+    // more before the sheet opens again.
+    Checked requiredChecked = Checked::Declined;
+    Checked optionalChecked = Checked::Declined;
+    Checked rolesChecked = Checked::Declined;
+    if (pagesChanged) {
+        requiredChecked = CheckRequired(rs, required);
+        if (requiredChecked == Checked::Refused)
+            return Attempt::Again;
+        optionalChecked = CheckOptional(rs, optional);
+        if (optionalChecked == Checked::Refused)
+            return Attempt::Again;
+    }
+    if (rolesChanged) {
+        rolesChecked = CheckRoles(rs, required);
+        if (rolesChecked == Checked::Refused)
+            return Attempt::Again;
+    }
 
     // The steps that passed their checks are one change: a failing statement undoes them all.
     CTransaction transaction(AppDatabase);
     QString id = entryId;
-    const bool written = transaction.IsActive() && (!requiredReady || SaveRequired(rs, required, id)) &&
-                         (!optionalReady || SaveOptional(rs, optional)) &&
-                         (!rolesReady || SaveRoles(rs, required, entryId)) && transaction.Commit();
+    const bool written =
+        transaction.IsActive() && (requiredChecked != Checked::Passed || SaveRequired(rs, required, id)) &&
+        (optionalChecked != Checked::Passed || SaveOptional(rs, optional)) &&
+        (rolesChecked != Checked::Passed || SaveRoles(rs, required, entryId)) && transaction.Commit();
     if (!written) {
         ReportLostChange();
-        return EditOutcome::PartlySaved;
+        return Attempt::Again;
     }
-    if ((pagesChanged && !(requiredReady && optionalReady)) || (rolesChanged && !rolesReady))
-        return EditOutcome::PartlySaved;
+    if ((pagesChanged && (requiredChecked != Checked::Passed || optionalChecked != Checked::Passed)) ||
+        (rolesChanged && rolesChecked != Checked::Passed))
+        return Attempt::PartlyStored;
     saved = SavedFrom(entryId, required, optional);
-    return EditOutcome::Saved;
+    return Attempt::Stored;
+}
+
+// Runs the prepared sheet until `store` stores what it shows or the user declines; Cancel ends it
+// too, with NothingStored, or Again when a save had failed. The sheet is not prepared again in
+// between, so it shows what was typed.
+template <typename Store>
+Attempt RunUntilStored(CTimeEntrySheet& entrySheet, Store store) {
+    Attempt attempt = Attempt::NothingStored;
+    while (Prompts::RunModal(entrySheet.Sheet()) == QDialog::Accepted) {
+        attempt = store();
+        if (attempt != Attempt::Again)
+            break;
+    }
+    return attempt;
+}
+
+}  // namespace
+
+bool AddTimeEntry(CTimeEntrySheet& entrySheet, SavedEntry& saved) {
+    entrySheet.Prepare();
+    const Attempt attempt = RunUntilStored(entrySheet, [&] { return StoreNewEntry(entrySheet, saved); });
+    return attempt == Attempt::Stored || attempt == Attempt::PartlyStored;
+}
+
+EditOutcome EditTimeEntry(CTimeEntrySheet& entrySheet, const QString& entryId, SavedEntry& saved) {
+    entrySheet.Prepare(entryId);
+    CAdoRecordset rs(AppDatabase);
+    RoleIdsOfEntry(rs, entryId);
+    rs.Close();
+    switch (RunUntilStored(entrySheet, [&] { return StoreEdit(entrySheet, entryId, saved); })) {
+        case Attempt::Stored:
+            return EditOutcome::Saved;
+        case Attempt::NothingStored:
+            return EditOutcome::NothingSaved;
+        default:
+            return EditOutcome::PartlySaved;
+    }
 }

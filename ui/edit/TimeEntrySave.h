@@ -18,27 +18,38 @@ struct SavedEntry {
 
 // Runs the time-entry sheet for a new entry and, after OK, stores the entry, its roles
 // (EntryRoleIds, the caller emptied it) and its optional data. The entry, its links and its
-// counters are one transaction. False on Cancel or when the entry was not stored.
+// counters are one transaction. A value refused, or a change that could not be stored, is told
+// and the sheet opens again with everything typed, until the entry is stored or the user cancels.
+// False on Cancel, or when the user declined to create a typed role or person.
 bool AddTimeEntry(CTimeEntrySheet& sheet, SavedEntry& saved);
 
 enum class EditOutcome {
     NothingSaved,  // cancelled, or nothing was changed
     Saved,         // every save step that ran succeeded: `saved` holds the new values
-    PartlySaved,   // a step was declined or failed: the list must be read again
+    PartlySaved,   // a step was declined, or the user gave up after a failed save: the list
+                   // must be read again
 };
 
 // Runs the sheet on the existing entry `entryId` (EntryRoleIds is loaded here) and saves what the
-// user changed.
+// user changed, opening the sheet again as AddTimeEntry does.
 EditOutcome EditTimeEntry(CTimeEntrySheet& sheet, const QString& entryId, SavedEntry& saved);
+
+// How a check of the typed values ended.
+enum class Checked {
+    Passed,
+    Declined,  // the user answered No to creating a typed name: the step is left out
+    Refused,   // a value was refused or a lookup or creation failed, and the user was told
+};
 
 // The save steps come in two halves. The checks clean the typed texts and resolve the typed
 // names to identifiers, asking or creating as the Silent and AutoAddNew options say; they write
-// nothing but the items they create. The saves then write, each in one transaction that rolls
-// back when one of its statements fails. A sequence runs all its checks before its saves, so no
-// question is open while a write transaction holds the database.
-bool CheckRequired(CAdoRecordset& rs, CTimeRegister1& page);
-bool CheckRoles(CAdoRecordset& rs, CTimeRegister1& page);
-bool CheckOptional(CAdoRecordset& rs, CTimeRegister2& page);
+// nothing but the items they create. Silent spares the user the questions, never a refusal or a
+// failure. The saves then write, each in one transaction that rolls back when one of its
+// statements fails. A sequence runs all its checks before its saves, so no question is open while
+// a write transaction holds the database.
+Checked CheckRequired(CAdoRecordset& rs, CTimeRegister1& page);
+Checked CheckRoles(CAdoRecordset& rs, CTimeRegister1& page);
+Checked CheckOptional(CAdoRecordset& rs, CTimeRegister2& page);
 
 // Page 1's row: a new entry takes the next identifier (handed back in `entryId`); an existing
 // one is rewritten under its own and keeps its stored category, subcategory, status and note.
