@@ -2,7 +2,8 @@
 
 class QCoreApplication;
 
-// Loads the translation of the program (kairova_<language>.qm) and of Qt's own texts for the user's
-// language, from "translations" beside the executable or in the installed data folder. Without a
-// translation file the program speaks English.
+// Loads the translation of the program (kairova_<language>.qm) for the first of the user's
+// languages that has one, from "translations" beside the executable or in the installed data
+// folder, and Qt's own texts in the same language. English before any translated language, or no
+// translation for the user's languages, leaves the program in English.
 void InstallTranslations(QCoreApplication& application);

@@ -197,6 +197,11 @@
         <source>Commands</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Kairova.htm</source>
+        <extracomment>The file name of the help page in the language of this translation, installed beside Kairova.htm (Kairova_de.htm). Without that page the English one opens.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMainView</name>

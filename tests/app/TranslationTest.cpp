@@ -32,9 +32,12 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
@@ -361,9 +364,9 @@ TEST_F(Translation, StringTableAndProgramName) {
     EXPECT_EQ(found, QStringList());
 }
 
-// A translation compiled at build time from tests/translations/kairova_de.ts, loaded the way the
-// program loads its own from "translations" beside it, changes the texts it has and only those.
-TEST(LoadedTranslation, ChangesTheTextsItHas) {
+// The German translation, loaded the way the program loads its own from "translations" beside it,
+// changes the windows' texts, and Help opens the German page.
+TEST(GermanTranslation, ChangesTheTextsAndOpensTheGermanHelpPage) {
 #ifndef KAIROVA_TEST_QM
     GTEST_SKIP() << "built without Qt's lrelease";
 #else
@@ -379,12 +382,196 @@ TEST(LoadedTranslation, ChangesTheTextsItHas) {
         const QList<QAction*> menus = frame.menuBar()->actions();
         ASSERT_EQ(menus.size(), 2);
         EXPECT_EQ(menus[0]->text(), "&Bericht");
-        EXPECT_EQ(menus[1]->text(), "&Tools");
+        EXPECT_EQ(menus[1]->text(), "E&xtras");
         EXPECT_EQ(frame.ModeBar()->ShownText(1), "Aktuelle Woche");
+        CScriptedPrompts prompts;
+        frame.OnCommand(ID_TOOLS_HELP);
+        ASSERT_EQ(prompts.Prompts().size(), 1);
+        EXPECT_TRUE(prompts.Prompts().first().text.endsWith("/Kairova_de.htm#Main_Contents"))
+            << prompts.Prompts().first().text.toStdString();
     }
     for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+namespace {
+
+struct Message {
+    QString context, source, translation, type;
+};
+
+// The messages of a Qt translation file.
+QList<Message> Messages(const QString& path) {
+    QList<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            messages.append({context, {}, {}, {}});
+        } else if (xml.name() == QLatin1String("source")) {
+            messages.last().source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            messages.last().type = xml.attributes().value(QLatin1String("type")).toString();
+            messages.last().translation = xml.readElementText();
+        }
+    }
+    return messages;
+}
+
+// The placeholders of a text (%1, %L2, %n), sorted: a translation keeps every one of them.
+QStringList Placeholders(const QString& text) {
+    QStringList found;
+    static const QRegularExpression placeholder(QStringLiteral("%L?(\\d+|n)"));
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) found << match.captured();
+    found.sort();
+    return found;
+}
+
+// The letter a text's mnemonic picks, lower case; empty without one ("&&" is a plain "&").
+QString Mnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] != u'&')
+            return text[i + 1].toLower();
+        ++i;
+    }
+    return QString();
+}
+
+}  // namespace
+
+// Every message of the German translation is finished and still in the sources, keeps the
+// placeholders and the mnemonic of its English text, and every text lupdate finds in the sources
+// has a German translation.
+TEST(GermanTranslation, TranslatesEveryTextOfTheSources) {
+#if !defined(KAIROVA_DE_TS) || !defined(KAIROVA_AUDIT_TS)
+    GTEST_SKIP() << "built without Qt's lupdate";
+#else
+    const QList<Message> german = Messages(QStringLiteral(KAIROVA_DE_TS));
+    ASSERT_FALSE(german.isEmpty()) << KAIROVA_DE_TS;
+    QSet<std::pair<QString, QString>> translated;
+    for (const Message& m : german) {
+        const std::string where = (m.context + u' ' + m.source).toStdString();
+        EXPECT_EQ(m.type, QString()) << where;
+        EXPECT_FALSE(m.translation.trimmed().isEmpty()) << where;
+        EXPECT_EQ(Placeholders(m.translation), Placeholders(m.source)) << where;
+        EXPECT_EQ(Mnemonic(m.translation).isEmpty(), Mnemonic(m.source).isEmpty()) << where;
+        EXPECT_LE(m.translation.count(u'&') - 2 * m.translation.count(QStringLiteral("&&")), 1) << where;
+        if (m.type.isEmpty() && !m.translation.isEmpty())
+            translated.insert({m.context, m.source});
+    }
+    const QList<Message> sources = Messages(QStringLiteral(KAIROVA_AUDIT_TS));
+    ASSERT_FALSE(sources.isEmpty()) << KAIROVA_AUDIT_TS;
+    for (const Message& m : sources) {
+        EXPECT_TRUE(translated.contains({m.context, m.source}))
+            << "no German for " << m.context.toStdString() << ": " << m.source.toStdString();
+    }
+    EXPECT_EQ(german.size(), sources.size());
+#endif
+}
+
+namespace {
+
+// The mnemonics of `actions` that more than one of them uses, with the texts.
+QStringList Clashes(const QList<QAction*>& actions) {
+    QMap<QString, QStringList> byLetter;
+    for (const QAction* action : actions) {
+        if (!action->isSeparator() && !Mnemonic(action->text()).isEmpty())
+            byLetter[Mnemonic(action->text())] << action->text();
+    }
+    QStringList clashes;
+    for (const QStringList& texts : byLetter) {
+        if (texts.size() > 1)
+            clashes << texts.join(QStringLiteral(" / "));
+    }
+    return clashes;
+}
+
+// Every clash in the menu bar of `window` and in each of its menus.
+QStringList MenuClashes(QWidget& window) {
+    QStringList clashes;
+    for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+        clashes += Clashes(bar->actions());
+        for (QAction* action : bar->actions()) {
+            if (action->menu())
+                clashes += Clashes(action->menu()->actions());
+        }
+    }
+    return clashes;
+}
+
+}  // namespace
+
+// In German no two commands of one menu, nor two menus of one bar, share their mnemonic.
+TEST(GermanTranslation, MnemonicsDifferWithinEachMenu) {
+#ifndef KAIROVA_TEST_QM
+    GTEST_SKIP() << "built without Qt's lrelease";
+#else
+    TestEnv env;
+    env.MakeDatabase();
+    ResetStartupState();
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(KAIROVA_TEST_QM)));
+    QCoreApplication::installTranslator(&german);
+    {
+        CMainFrame frame;
+        EXPECT_EQ(MenuClashes(frame), QStringList());
+        CChartWnd chart;
+        EXPECT_EQ(MenuClashes(chart), QStringList());
+    }
+    QCoreApplication::removeTranslator(&german);
+#endif
+}
+
+// The program starts in the first of the user's languages that it speaks, English included, and
+// Qt's own texts follow it: Qt's translation of a language the program does not speak would mix
+// two languages in one window.
+TEST(UserLanguages, ChooseTheTranslationAsTheProgramStarts) {
+#ifndef KAIROVA_TEST_QM
+    GTEST_SKIP() << "built without Qt's lrelease";
+#else
+    ASSERT_TRUE(QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm"))
+        << "Qt's translations (Debian qt6-translations-l10n) are not installed";
+    struct Case {
+        QStringList environment;
+        const char* programText;
+        const char* qtText;
+    };
+    const Case cases[] = {
+        {{"LANG=de_DE.UTF-8"}, "E&xtras", "&Ja"},
+        {{"LANG=de_AT.UTF-8"}, "E&xtras", "&Ja"},
+        {{"LC_ALL=de_CH.UTF-8", "LANG=en_US.UTF-8"}, "E&xtras", "&Ja"},
+        {{"LANGUAGE=de", "LANG=en_US.UTF-8"}, "E&xtras", "&Ja"},
+        {{"LANGUAGE=fr:de", "LANG=fr_FR.UTF-8"}, "E&xtras", "&Ja"},
+        {{"LANGUAGE=en_US:en", "LANG=de_DE.UTF-8"}, "&Tools", "&Yes"},
+        {{"LANGUAGE=en:de", "LANG=en_US.UTF-8"}, "&Tools", "&Yes"},
+        {{"LANG=fr_FR.UTF-8"}, "&Tools", "&Yes"},
+        {{"LANG=C"}, "&Tools", "&Yes"},
+    };
+    for (const Case& c : cases) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) environment.remove(name);
+        for (const QString& variable : c.environment)
+            environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QStringLiteral(KAIROVA_TRANSLATION_CHILD), {});
+        ASSERT_TRUE(child.waitForFinished(30000)) << KAIROVA_TRANSLATION_CHILD;
+        const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n');
+        ASSERT_GE(lines.size(), 2) << c.environment.join(u' ').toStdString();
+        EXPECT_EQ(lines[0], QString::fromUtf8(c.programText)) << c.environment.join(u' ').toStdString();
+        EXPECT_EQ(lines[1], QString::fromUtf8(c.qtText)) << c.environment.join(u' ').toStdString();
+    }
+#endif
 }

@@ -153,8 +153,17 @@ bool CMainFrame::OnFrameCommand(int command) {
 }
 
 QString CMainFrame::HelpPagePath() {
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/Kairova.htm");
-    if (QFileInfo::exists(beside))
-        return beside;
+    //: The file name of the help page in the language of this translation, installed beside
+    //: Kairova.htm (Kairova_de.htm). Without that page the English one opens.
+    const QString translated = QFileInfo(tr("Kairova.htm")).fileName();
+    const QString english = QStringLiteral("Kairova.htm");
+    for (const QString& page : {translated, english}) {
+        for (const QString& folder :
+             {QCoreApplication::applicationDirPath(), QStringLiteral(KAIROVA_DATADIR)}) {
+            const QString path = folder + u'/' + page;
+            if (QFileInfo::exists(path))
+                return path;
+        }
+    }
     return QStringLiteral(KAIROVA_DATADIR "/Kairova.htm");
 }

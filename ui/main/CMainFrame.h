@@ -23,7 +23,8 @@ public:
 
     void OnCommand(int command);
 
-    // The help page: Kairova.htm beside the executable, else in the installed data folder.
+    // The help page in the language of the translation in use, else in English (Kairova.htm):
+    // beside the executable, else in the installed data folder.
     static QString HelpPagePath();
 
     CMainView* View() const { return m_view; }

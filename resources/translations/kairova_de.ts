@@ -1,0 +1,803 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Kairova</source>
+        <translation>Über Kairova</translation>
+    </message>
+    <message>
+        <source>Visit website</source>
+        <translation>Website besuchen</translation>
+    </message>
+    <message>
+        <source>Email us</source>
+        <translation>E-Mail an uns</translation>
+    </message>
+    <message>
+        <source>Maximize efficiency of your time spending.</source>
+        <translation>Nutzen Sie Ihre Zeit so wirksam wie möglich.</translation>
+    </message>
+    <message>
+        <source>Version 1.00 Build 608</source>
+        <translation>Version 1.00 Build 608</translation>
+    </message>
+    <message>
+        <source>Copyright © Velmorand. Your time records stay on this computer, in one database file.</source>
+        <translation>Copyright © Velmorand. Ihre Zeiteinträge bleiben auf diesem Computer, in einer einzigen Datenbankdatei.</translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation>Kontakt:</translation>
+    </message>
+</context>
+<context>
+    <name>CAddRoleDlg</name>
+    <message>
+        <source>Add role</source>
+        <translation>Rolle hinzufügen</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Rolle</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Role:</source>
+        <translation>Rolle:</translation>
+    </message>
+</context>
+<context>
+    <name>CAnalysisDlg</name>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Analyze your time-spending</source>
+        <translation>Ihre Zeit analysieren</translation>
+    </message>
+    <message>
+        <source>Basic analysis</source>
+        <translation>Grundanalyse</translation>
+    </message>
+    <message>
+        <source>Advance analysis</source>
+        <translation>Erweiterte Analyse</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>Analysieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CCategoryDlg</name>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Subcategory of:</source>
+        <translation>Unterkategorie von:</translation>
+    </message>
+    <message>
+        <source>Please enter the category this subcategory belongs to.</source>
+        <translation>Bitte geben Sie die Kategorie ein, zu der diese Unterkategorie gehört.</translation>
+    </message>
+</context>
+<context>
+    <name>CChartWnd</name>
+    <message>
+        <source>Graph options</source>
+        <translation>Diagrammoptionen</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Eigenschaften</translation>
+    </message>
+    <message>
+        <source>&amp;Pie</source>
+        <translation>&amp;Kreis</translation>
+    </message>
+    <message>
+        <source>&amp;Bar</source>
+        <translation>&amp;Balken</translation>
+    </message>
+    <message>
+        <source>L&amp;ine</source>
+        <translation>&amp;Linie</translation>
+    </message>
+    <message>
+        <source>&amp;Legends</source>
+        <translation>L&amp;egenden</translation>
+    </message>
+    <message>
+        <source>Legends</source>
+        <translation>Legenden</translation>
+    </message>
+</context>
+<context>
+    <name>CDialog</name>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Analyze</source>
+        <translation>&amp;Analysieren</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>Analysieren</translation>
+    </message>
+    <message>
+        <source>Show &amp;chart</source>
+        <translation>&amp;Diagramm anzeigen</translation>
+    </message>
+    <message>
+        <source>Show chart</source>
+        <translation>Diagramm anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;About Kairova...</source>
+        <translation>Ü&amp;ber Kairova...</translation>
+    </message>
+    <message>
+        <source>About Kairova</source>
+        <translation>Über Kairova</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Bericht</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Kairova.htm</source>
+        <extracomment>The file name of the help page in the language of this translation, installed beside Kairova.htm (Kairova_de.htm). Without that page the English one opens.</extracomment>
+        <translation>Kairova_de.htm</translation>
+    </message>
+</context>
+<context>
+    <name>CMainView</name>
+    <message>
+        <source>0 Item</source>
+        <translation>0 Einträge</translation>
+    </message>
+    <message>
+        <source>Time Register</source>
+        <translation>Zeiterfassung</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>Roles</source>
+        <translation>Rollen</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personen</translation>
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Working mode</source>
+        <translation>Arbeitsmodus</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Desc</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Wichtig</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Dringend</translation>
+    </message>
+</context>
+<context>
+    <name>CNamedItemDlg</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Priority:</source>
+        <translation>Priorität:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Notiz:</translation>
+    </message>
+</context>
+<context>
+    <name>COptionsDlg</name>
+    <message>
+        <source>Uses alter-colors</source>
+        <translation>Farben nach Status</translation>
+    </message>
+    <message>
+        <source>Use color trips</source>
+        <translation>Farbige Streifen</translation>
+    </message>
+    <message>
+        <source>Silent mode</source>
+        <translation>Ohne Rückfragen</translation>
+    </message>
+    <message>
+        <source>Auto add new record</source>
+        <translation>Neue Einträge automatisch anlegen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Kairova Options</source>
+        <translation>Kairova-Optionen</translation>
+    </message>
+    <message>
+        <source>Max graph items:</source>
+        <translation>Höchstzahl der Diagrammeinträge:</translation>
+    </message>
+    <message>
+        <source>Default importance:</source>
+        <translation>Vorgabe für Wichtigkeit:</translation>
+    </message>
+    <message>
+        <source>Default urgency:</source>
+        <translation>Vorgabe für Dringlichkeit:</translation>
+    </message>
+</context>
+<context>
+    <name>CPeopleDlg</name>
+    <message>
+        <source>People</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Rolle</translation>
+    </message>
+</context>
+<context>
+    <name>CPropertySheetEx</name>
+    <message>
+        <source>Split</source>
+        <translation>Aufteilen</translation>
+    </message>
+</context>
+<context>
+    <name>CRecordListCtrl</name>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>CSearchDlg</name>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Find what:</source>
+        <translation>Suchen nach:</translation>
+    </message>
+</context>
+<context>
+    <name>CTimeRangeDlg</name>
+    <message>
+        <source>Select range of time</source>
+        <translation>Zeitraum auswählen</translation>
+    </message>
+    <message>
+        <source>Select Time Range</source>
+        <translation>Zeitraum auswählen</translation>
+    </message>
+    <message>
+        <source>From date:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>To date:</source>
+        <translation>Bis:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CTimeRegister1</name>
+    <message>
+        <source>Required</source>
+        <translation>Pflichtangaben</translation>
+    </message>
+    <message>
+        <source>Role:</source>
+        <translation>Rolle:</translation>
+    </message>
+    <message>
+        <source>Importance:</source>
+        <translation>Wichtigkeit:</translation>
+    </message>
+    <message>
+        <source>Urgency:</source>
+        <translation>Dringlichkeit:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Key person:</source>
+        <translation>Bezugsperson:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Dauer:</translation>
+    </message>
+    <message>
+        <source>hour(s)</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>min(s)</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+</context>
+<context>
+    <name>CTimeRegister2</name>
+    <message>
+        <source>Optional</source>
+        <translation>Weitere Angaben</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>In process</source>
+        <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Gescheitert</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Kategorie:</translation>
+    </message>
+    <message>
+        <source>Subcategory:</source>
+        <translation>Unterkategorie:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Notiz:</translation>
+    </message>
+</context>
+<context>
+    <name>Kairova</name>
+    <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>In process</source>
+        <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Gescheitert</translation>
+    </message>
+    <message>
+        <source>Total time-spending by Role</source>
+        <translation>Gesamtzeit nach Rolle</translation>
+    </message>
+    <message>
+        <source>Total time spending for roles</source>
+        <translation>Gesamtzeit für Rollen</translation>
+    </message>
+    <message>
+        <source>Total time-spending by Key Person</source>
+        <translation>Gesamtzeit nach Bezugsperson</translation>
+    </message>
+    <message>
+        <source>Total time spending for people</source>
+        <translation>Gesamtzeit für Personen</translation>
+    </message>
+    <message>
+        <source>Total time-spending by Category</source>
+        <translation>Gesamtzeit nach Kategorie</translation>
+    </message>
+    <message>
+        <source>Total time spending for categories</source>
+        <translation>Gesamtzeit für Kategorien</translation>
+    </message>
+    <message>
+        <source>Average time-spending by Role/day</source>
+        <translation>Durchschnitt pro Tag nach Rolle</translation>
+    </message>
+    <message>
+        <source>Average time spending for roles</source>
+        <translation>Durchschnittliche Zeit für Rollen</translation>
+    </message>
+    <message>
+        <source>Average time-spending by Key Person/day</source>
+        <translation>Durchschnitt pro Tag nach Bezugsperson</translation>
+    </message>
+    <message>
+        <source>Average time spending for people</source>
+        <translation>Durchschnittliche Zeit für Personen</translation>
+    </message>
+    <message>
+        <source>Average time-spending by Category/day</source>
+        <translation>Durchschnitt pro Tag nach Kategorie</translation>
+    </message>
+    <message>
+        <source>Average time spending for categories</source>
+        <translation>Durchschnittliche Zeit für Kategorien</translation>
+    </message>
+    <message>
+        <source>Total time-spending by important level</source>
+        <translation>Gesamtzeit nach Wichtigkeitsstufe</translation>
+    </message>
+    <message>
+        <source>Total time spending for important levels</source>
+        <translation>Gesamtzeit für Wichtigkeitsstufen</translation>
+    </message>
+    <message>
+        <source>Total time-spending by urgent level</source>
+        <translation>Gesamtzeit nach Dringlichkeitsstufe</translation>
+    </message>
+    <message>
+        <source>Total time spending for urgent levels</source>
+        <translation>Gesamtzeit für Dringlichkeitsstufen</translation>
+    </message>
+    <message>
+        <source>Average time-spending/day by importance</source>
+        <translation>Durchschnitt pro Tag nach Wichtigkeit</translation>
+    </message>
+    <message>
+        <source>Average time spending for important levels</source>
+        <translation>Durchschnittliche Zeit für Wichtigkeitsstufen</translation>
+    </message>
+    <message>
+        <source>Average time-spending/day by urgency</source>
+        <translation>Durchschnitt pro Tag nach Dringlichkeit</translation>
+    </message>
+    <message>
+        <source>Average time spending for urgent levels</source>
+        <translation>Durchschnittliche Zeit für Dringlichkeitsstufen</translation>
+    </message>
+    <message>
+        <source>Role&apos;s priority vs Important, Urgent</source>
+        <translation>Priorität der Rolle gegenüber Wichtigkeit, Dringlichkeit</translation>
+    </message>
+    <message>
+        <source>Key person&apos;s priority vs Important, Urgent</source>
+        <translation>Priorität der Bezugsperson gegenüber Wichtigkeit, Dringlichkeit</translation>
+    </message>
+    <message>
+        <source>Category&apos;s priority vs Important, Urgent</source>
+        <translation>Priorität der Kategorie gegenüber Wichtigkeit, Dringlichkeit</translation>
+    </message>
+    <message>
+        <source>Statistic of status on Role</source>
+        <translation>Statusstatistik nach Rolle</translation>
+    </message>
+    <message>
+        <source>Statistic of status on Key person</source>
+        <translation>Statusstatistik nach Bezugsperson</translation>
+    </message>
+    <message>
+        <source>Statistic of status on Category</source>
+        <translation>Statusstatistik nach Kategorie</translation>
+    </message>
+    <message>
+        <source>Total: %1 Categories</source>
+        <translation>Kategorien gesamt: %1</translation>
+    </message>
+    <message>
+        <source>Total: %1 Category</source>
+        <translation>Kategorien gesamt: %1</translation>
+    </message>
+    <message>
+        <source>Total: %1 Items</source>
+        <translation>Einträge gesamt: %1</translation>
+    </message>
+    <message>
+        <source>Total: %1 Item</source>
+        <translation>Einträge gesamt: %1</translation>
+    </message>
+    <message>
+        <source>Important level %1</source>
+        <translation>Wichtigkeitsstufe %1</translation>
+    </message>
+    <message>
+        <source>Urgent level %1</source>
+        <translation>Dringlichkeitsstufe %1</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>Cannot create the database %1.</source>
+        <translation>Die Datenbank %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Kairova is already running with the database %1.</source>
+        <translation>Kairova läuft bereits mit der Datenbank %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a Kairova database.</source>
+        <translation>Die Datei %1 ist keine Kairova-Datenbank.</translation>
+    </message>
+    <message>
+        <source>The database %1 was made by another version of Kairova.</source>
+        <translation>Die Datenbank %1 wurde von einer anderen Version von Kairova angelegt.</translation>
+    </message>
+    <message>
+        <source>The database %1 is damaged and cannot be used.</source>
+        <translation>Die Datenbank %1 ist beschädigt und kann nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>The database %1 is in use by another program.</source>
+        <translation>Die Datenbank %1 wird von einem anderen Programm verwendet.</translation>
+    </message>
+    <message>
+        <source>The database %1 is read-only: changes cannot be saved.</source>
+        <translation>Die Datenbank %1 ist schreibgeschützt: Änderungen können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Error in updating data. Please check your data.</source>
+        <translation>Fehler beim Aktualisieren der Daten. Bitte überprüfen Sie Ihre Angaben.</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty.</source>
+        <translation>Der Name darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>This category does not exist. Create?</source>
+        <translation>Diese Kategorie gibt es noch nicht. Anlegen?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error when accessing database.</source>
+        <translation>Fehler beim Zugriff auf die Datenbank.</translation>
+    </message>
+    <message>
+        <source>Qelbra</source>
+        <translation>Qelbra</translation>
+    </message>
+    <message>
+        <source>Fail to create category.</source>
+        <translation>Die Kategorie konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>This role does not exist. Create?</source>
+        <translation>Diese Rolle gibt es noch nicht. Anlegen?</translation>
+    </message>
+    <message>
+        <source>Fail to create role.</source>
+        <translation>Die Rolle konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>This person does not exist. Create?</source>
+        <translation>Diese Person gibt es noch nicht. Anlegen?</translation>
+    </message>
+    <message>
+        <source>Fail to create person.</source>
+        <translation>Die Person konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Duration should not be longer than 24 hours and shorter than 1 minute.</source>
+        <translation>Die Dauer muss mindestens 1 Minute und darf höchstens 24 Stunden betragen.</translation>
+    </message>
+    <message>
+        <source>This subcategory does not exist. Create?</source>
+        <translation>Diese Unterkategorie gibt es noch nicht. Anlegen?</translation>
+    </message>
+    <message>
+        <source>Fail to create subcategory.</source>
+        <translation>Die Unterkategorie konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Item not found.</source>
+        <translation>Eintrag nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Delete this item! Are you sure?</source>
+        <translation>Diesen Eintrag wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Cannot process this action.</source>
+        <translation>Diese Aktion kann nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>Kairova</source>
+        <translation>Kairova</translation>
+    </message>
+    <message>
+        <source>Time Register</source>
+        <translation>Zeiterfassung</translation>
+    </message>
+    <message>
+        <source>Current week</source>
+        <translation>Aktuelle Woche</translation>
+    </message>
+    <message>
+        <source>Current month</source>
+        <translation>Aktueller Monat</translation>
+    </message>
+    <message>
+        <source>In 3 months</source>
+        <translation>Letzte 3 Monate</translation>
+    </message>
+    <message>
+        <source>Current year</source>
+        <translation>Aktuelles Jahr</translation>
+    </message>
+    <message>
+        <source>In range...</source>
+        <translation>Zeitraum...</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+</context>
+</TS>
