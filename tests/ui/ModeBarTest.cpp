@@ -170,3 +170,39 @@ TEST_F(ModeBar, PaintsArrowOutlineAndBottomLine) {
     EXPECT_EQ(pressed.pixelColor(10, item.top()), black);
     Release(&m_bar, QPoint(120, 10));
 }
+
+// The bar asks for the width that keeps each item's text, title or value, clear of the other item,
+// and stays at its 240 pixels for the program's English texts.
+TEST_F(ModeBar, AsksForTheWidthItsTextsNeed) {
+    struct Case {
+        QString title0, value0, title1, value1;
+        bool wider;
+    };
+    const Case cases[] = {
+        {"Working mode", "Search results", "Filter", "Current month", false},
+        {"Working mode", "Time Register", "Filter", "Current week", false},
+        {"Arbeitsmodus", "Zeiterfassung", "Filter", "Letzte 3 Monate", true},
+        {"Arbeitsmodus", "Suchergebnisse", "Filter", "Letzte 3 Monate", true},
+    };
+    const QIcon icon(QPixmap(16, 16));
+    for (const Case& c : cases) {
+        const std::string where = (c.value0 + u' ' + c.value1).toStdString();
+        m_bar.SetItem(0, c.title0, &m_left, icon);
+        m_bar.SetItem(1, c.title1, &m_right, icon);
+        m_bar.SetItemValue(0, c.value0);
+        m_bar.SetItemValue(1, c.value1);
+        EXPECT_EQ(m_bar.sizeHint().width() > 240, c.wider) << where;
+        m_bar.resize(m_bar.minimumSizeHint().width(), CModeBar::kHeight);
+        // Laid out as with the values shown, then as with each item's title shown.
+        for (const auto& [shown0, shown1] :
+             {std::pair{c.value0, c.value1}, {c.title0, c.value1}, {c.value0, c.title1}}) {
+            m_bar.SetItemValue(0, shown0);
+            m_bar.SetItemValue(1, shown1);
+            for (int item = 0; item < 2; ++item) {
+                const QRect text = m_bar.TextArea(item);
+                EXPECT_FALSE(text.intersects(m_bar.ItemArea(1 - item))) << where << " item " << item;
+                EXPECT_TRUE(m_bar.rect().contains(text)) << where << " item " << item;
+            }
+        }
+    }
+}

@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include <algorithm>
+
 namespace {
 constexpr int kArrowWidth = 12;
 constexpr int kIconSize = 16;
@@ -29,6 +31,7 @@ void CModeBar::SetItem(int index, const QString& title, QMenu* menu, const QIcon
     m_items[index].icon = icon;
     m_items[index].title = title;
     m_items[index].menu = menu;
+    updateGeometry();
     update();
 }
 
@@ -36,11 +39,13 @@ void CModeBar::SetItemValue(int index, const QString& value, const QIcon& icon) 
     m_items[index].value = value;
     if (!icon.isNull())
         m_items[index].icon = icon;
+    updateGeometry();
     update();
 }
 
 void CModeBar::HideItem(int index) {
     m_items[index].menu = nullptr;
+    updateGeometry();
     update();
 }
 
@@ -63,7 +68,31 @@ QString CModeBar::ShownText(int index) const {
 }
 
 QSize CModeBar::sizeHint() const {
-    return QSize(240, kHeight);
+    return QSize(std::max(240, minimumSizeHint().width()), kHeight);
+}
+
+QSize CModeBar::minimumSizeHint() const {
+    // Each shown text at the wider of its item's title and value, where Place puts it: neither text
+    // runs into the other item (an arrow may touch the other item's icon).
+    const QFontMetrics metrics(m_font);
+    auto widest = [&metrics](const Item& item) {
+        return std::max(metrics.horizontalAdvance(item.title), metrics.horizontalAdvance(item.value));
+    };
+    const Item& left = m_items[0];
+    const Item& right = m_items[1];
+    // Item 0 from the bar's left edge to the end of its text; item 1 from the bar's right edge to
+    // the start of its text and to the start of its icon.
+    const int leftText = (left.icon.isNull() ? 4 : 23) + widest(left);
+    const int rightText = kArrowWidth + 2 + widest(right);
+    const int rightItem = rightText + (right.icon.isNull() ? 2 : 21);
+    int width = 0;
+    if (left.menu && right.menu)
+        width = std::max(leftText + rightItem, leftText + 2 + kArrowWidth + rightText);
+    else if (left.menu)
+        width = leftText + 2 + kArrowWidth;
+    else if (right.menu)
+        width = rightItem;
+    return QSize(width, kHeight);
 }
 
 CModeBar::Placement CModeBar::Place(int index) const {

@@ -38,12 +38,16 @@ public:
     QString ShownText(int index) const;
     QRect ItemArea(int index) const { return Place(index).itemArea; }
     QRect ArrowArea(int index) const { return Place(index).arrowArea; }
+    QRect TextArea(int index) const { return Place(index).textRect; }
     const QFont& Font() const { return m_font; }
     // The item the keyboard acts on: the one last picked while it is shown, else the other; -1 when
     // neither is shown.
     int KeyItem() const;
 
+    // Wide enough that neither shown item's text, title or value, runs into the other item; at the
+    // least 240 pixels wide.
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void CommandChosen(int command);
