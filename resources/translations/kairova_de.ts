@@ -777,11 +777,11 @@
     </message>
     <message>
         <source>Current week</source>
-        <translation>Aktuelle Woche</translation>
+        <translation>Diese Woche</translation>
     </message>
     <message>
         <source>Current month</source>
-        <translation>Aktueller Monat</translation>
+        <translation>Dieser Monat</translation>
     </message>
     <message>
         <source>In 3 months</source>
@@ -789,7 +789,7 @@
     </message>
     <message>
         <source>Current year</source>
-        <translation>Aktuelles Jahr</translation>
+        <translation>Dieses Jahr</translation>
     </message>
     <message>
         <source>In range...</source>
@@ -798,6 +798,14 @@
     <message>
         <source>All</source>
         <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Kairova cannot lock the database %1 (the lock file %2 cannot be used) and does not start.</source>
+        <translation>Kairova kann die Datenbank %1 nicht sperren (die Sperrdatei %2 ist nicht verwendbar) und startet nicht.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s copy of the database could not be made as %1; Kairova goes on without it.</source>
+        <translation>Die heutige Sicherungskopie der Datenbank konnte nicht als %1 angelegt werden; Kairova arbeitet ohne sie weiter.</translation>
     </message>
 </context>
 </TS>

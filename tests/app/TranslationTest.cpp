@@ -383,12 +383,18 @@ TEST(GermanTranslation, ChangesTheTextsAndOpensTheGermanHelpPage) {
         ASSERT_EQ(menus.size(), 2);
         EXPECT_EQ(menus[0]->text(), "&Bericht");
         EXPECT_EQ(menus[1]->text(), "E&xtras");
-        EXPECT_EQ(frame.ModeBar()->ShownText(1), "Aktuelle Woche");
+        EXPECT_EQ(frame.ModeBar()->ShownText(1), "Diese Woche");
         CScriptedPrompts prompts;
         frame.OnCommand(ID_TOOLS_HELP);
         ASSERT_EQ(prompts.Prompts().size(), 1);
         EXPECT_TRUE(prompts.Prompts().first().text.endsWith("/Kairova_de.htm#Main_Contents"))
             << prompts.Prompts().first().text.toStdString();
+        // The Split button's picture has the English word on it: in German the button shows its text.
+        CPropertySheetEx sheet(QStringLiteral("Zeiterfassung"));
+        const QAction* split = sheet.findChild<QAction*>("split");
+        ASSERT_NE(split, nullptr);
+        EXPECT_EQ(split->text(), "Aufteilen");
+        EXPECT_TRUE(split->icon().isNull());
     }
     for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(translator);

@@ -31,8 +31,9 @@ CPropertySheetEx::CPropertySheetEx(const QString& caption, QWidget* parent)
     m_commandBar->setObjectName(QStringLiteral("commandBar"));
     QAction* split = m_commandBar->addAction(tr("Split"));
     split->setObjectName(QStringLiteral("split"));
-    // Without the picture the button shows its text.
-    if (QFile::exists(kSplitPicture))
+    // Without the picture the button shows its text, as it does in another language than the
+    // picture's English.
+    if (split->text() == QLatin1String("Split") && QFile::exists(kSplitPicture))
         split->setIcon(QIcon(kSplitPicture));
     // Tool-bar buttons take no focus; the keyboard reaches the roles by this key.
     split->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
