@@ -71,7 +71,7 @@ QDateTime PictureNow() {
 }
 
 void PictureTest::SetUp() {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QLocale::setDefault(PictureLocale());
     m_env.MakeDatabase();
     ResetStartupState();
     Clock::SetNow(PictureNow());
