@@ -15,8 +15,9 @@ namespace {
 // Radians per percent of the full circle.
 constexpr double kRadiansPerPercent = 0.0628318530717958;
 constexpr double kArcStep = 0.01;
-// The room between two legend lines.
+// The room between two legend lines, and between two labels side by side.
 constexpr int kLegendGap = 6;
+constexpr int kLabelSpacing = 4;
 
 }  // namespace
 
@@ -88,9 +89,10 @@ void CChart::DrawLabels(const std::vector<Label>& labels) {
     for (const size_t i : order) {
         for (ChartRect place : labels[i].places) {
             ChartRect box = m_dc->TextBounds(place, labels[i].text, CChartDevice::TextFlow::SingleLine);
+            // Two labels side by side keep a space's room, so they never read as one.
             const auto overlaps = [&box](const ChartRect& other) {
-                return box.left < other.right && other.left < box.right && box.top < other.bottom &&
-                       other.top < box.bottom;
+                return box.left < other.right + kLabelSpacing && other.left < box.right + kLabelSpacing &&
+                       box.top < other.bottom && other.top < box.bottom;
             };
             if (!MoveIntoArea(place, box) || std::any_of(taken.begin(), taken.end(), overlaps))
                 continue;

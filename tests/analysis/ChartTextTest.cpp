@@ -36,9 +36,10 @@ std::vector<CDrawnTexts::Text> DrawnTexts(CChartWnd& window) {
     return drawn.Texts();
 }
 
+// Two texts closer side by side than two pixels read as one; a quarter pixel of anti-aliasing
+// above and below does not count.
 bool Overlap(const QRectF& a, const QRectF& b) {
-    // A quarter pixel of anti-aliasing on each side does not count.
-    return a.adjusted(0.25, 0.25, -0.25, -0.25).intersects(b.adjusted(0.25, 0.25, -0.25, -0.25));
+    return a.adjusted(-1, 0.25, 1, -0.25).intersects(b.adjusted(-1, 0.25, 1, -0.25));
 }
 
 class ChartTexts : public ::testing::Test {
