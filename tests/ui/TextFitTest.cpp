@@ -128,6 +128,13 @@ TEST_F(TextFit, TotalsLineShowsTheLargestCountBesideTheLargestTotal) {
         m_view->SetDurationText(CMainView::DurationText(60000000LL + 59));
         ExpectDrawnWhole({}, locale);
         EXPECT_LE(m_view->width(), 2 * CMainView::kBaseWidth) << locale;
+        // Apart, so that they read as two numbers.
+        CDrawnTexts drawn(m_view->size());
+        drawn.Render(*m_view);
+        const std::vector<CDrawnTexts::Text> count = drawn.Find(m_view->CountLabel()->text());
+        const std::vector<CDrawnTexts::Text> duration = drawn.Find(m_view->DurationLabel()->text());
+        ASSERT_TRUE(count.size() == 1 && duration.size() == 1) << locale;
+        EXPECT_GE(duration[0].box.left() - count[0].box.right(), 8) << locale;
     }
 }
 

@@ -41,6 +41,8 @@ constexpr int kBaseListWidth = CMainView::kBaseWidth + kListOverhang;
 constexpr int kTotalsHeight = 21;
 // The totals line: the labels' margin to the view's edges, and the duration's handheld width.
 constexpr int kTotalsMargin = 5;
+// The least room between the count and the duration, so that they never read as one number.
+constexpr int kTotalsSpacing = 12;
 constexpr int kBaseDurationWidth = 64;
 // A list with fewer rows than this has no scroll bar, so its main column takes that room.
 constexpr int kRowsWithoutScrollBar = 16;
@@ -496,7 +498,7 @@ void CMainView::SetDurationText(const QString& text) {
 // the line, and the view is never too narrow for both texts.
 void CMainView::LayoutTotals() {
     const int duration = std::max(kBaseDurationWidth, TextWidth(*m_durationLabel));
-    const int line = kTotalsMargin + TextWidth(*m_countLabel) + 1 + duration + kTotalsMargin;
+    const int line = kTotalsMargin + TextWidth(*m_countLabel) + kTotalsSpacing + duration + kTotalsMargin;
     setMinimumWidth(std::max(kBaseWidth, line));
     const int w = width();
     const int top = height() - 17;
