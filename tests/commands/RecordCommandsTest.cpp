@@ -8,6 +8,7 @@
 #include "ui/edit/CPeopleDlg.h"
 #include "ui/edit/CTimeRegister1.h"
 #include "ui/edit/CTimeRegister2.h"
+#include "ui/main/CMainFrame.h"
 #include "ui/main/CMainListModel.h"
 #include "ui/main/CMainView.h"
 #include "ui/main/CRecordListCtrl.h"
@@ -20,6 +21,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -386,4 +388,25 @@ TEST_F(RecordCommands, AnEditOfAnEntryAlreadyGoneIsToldAndDoesNotBringItBack) {
     EXPECT_EQ(m_prompts.MessageTexts(), QStringList{LoadString(IDS_DATABASE_ERROR)});
     EXPECT_EQ(Query("SELECT COUNT(*) FROM TimeRegister WHERE ID = 1 OR Description = 'Rewrite'"), "0");
     EXPECT_EQ(Column(2), QStringList({"Read"}));
+}
+
+// The accessibility bus reaches the window's actions while the time-entry sheet waits for the
+// user. New then does nothing: the open sheet keeps what was typed, runs once and saves it.
+TEST_F(RecordCommands, NewWhileTheSheetIsOpenDoesNothing) {
+    CMainFrame frame;
+    frame.View()->RefreshList(0);
+    m_prompts.OnDialog([&](QDialog& sheet) {
+        FillRequired(sheet, {.role = "", .person = "", .description = "Typed"});
+        frame.Action(ID_FILE_NEW)->trigger();
+        EXPECT_TRUE(sheet.isVisible());
+        EXPECT_EQ(Control<QLineEdit>(RequiredPage(sheet), "description")->text(), "Typed");
+        PressOk(sheet);
+    });
+    frame.Action(ID_FILE_NEW)->trigger();
+    int dialogs = 0;
+    for (const auto& shown : m_prompts.Prompts()) dialogs += shown.kind == CScriptedPrompts::Kind::Dialog;
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(Query("SELECT Description FROM TimeRegister WHERE ID = 4"), "Typed");
+    CMainView& view = *frame.View();
+    EXPECT_EQ(view.CellText(view.Model()->rowCount() - 1, 2), "Typed");
 }

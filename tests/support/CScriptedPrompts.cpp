@@ -94,6 +94,9 @@ int CScriptedPrompts::RunModal(QDialog& dialog) {
     if (!TakeStep(Kind::Dialog, QStringLiteral("dialog ") + dialog.metaObject()->className(), step))
         return QDialog::Rejected;
     dialog.setResult(QDialog::Rejected);
+    // Modal while it is up, as exec() makes it.
+    const bool wasModal = dialog.testAttribute(Qt::WA_ShowModal);
+    dialog.setAttribute(Qt::WA_ShowModal, true);
     dialog.show();
     RunModalLoop();
     step.dialog(dialog);
@@ -101,6 +104,7 @@ int CScriptedPrompts::RunModal(QDialog& dialog) {
         ADD_FAILURE() << "the script left the dialog " << dialog.metaObject()->className() << " open";
         dialog.reject();
     }
+    dialog.setAttribute(Qt::WA_ShowModal, wasModal);
     return dialog.result();
 }
 

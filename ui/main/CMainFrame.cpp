@@ -8,6 +8,7 @@
 #include "ui/main/Commands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -137,6 +138,11 @@ void CMainFrame::BuildToolBar() {
 }
 
 void CMainFrame::OnCommand(int command) {
+    // While a dialog waits for the user, input cannot reach the window, but the accessibility bus
+    // still triggers its actions: a command then would act under the dialog (New would reset the
+    // open time-entry sheet and run it a second time).
+    if (QApplication::activeModalWidget())
+        return;
     if (m_view->OnCommand(command) || OnFrameCommand(command))
         return;
     if (m_applicationHandler)
