@@ -9,6 +9,7 @@
 #include "app/CSplashWnd.h"
 #include "app/ProgramIcon.h"
 #include "app/StartupProbe.h"
+#include "app/WindowPlacement.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/Identifiers.h"
@@ -199,6 +200,10 @@ bool CMainApp::InitInstance() {
     QObject::connect(
         firstPaint, &CFirstListPaint::Painted, m_frame.get(), [this] { AfterFirstPaint(); },
         Qt::QueuedConnection);
+    // The one thing kept at the end of a run: where the window was.
+    QObject::connect(m_frame.get(), &CMainFrame::Closing, m_frame.get(),
+                     [this] { SaveWindowPlacement(*m_frame); });
+    RestoreWindowPlacement(*m_frame);
     m_frame->show();
     return true;
 }

@@ -3,16 +3,22 @@
 #include "app/CMainApp.h"
 #include "app/CRegistryKey.h"
 #include "app/CSplashWnd.h"
+#include "app/WindowPlacement.h"
 #include "data/CAdoConnection.h"
 #include "data/Identifiers.h"
 #include "data/Schema.h"
 #include "tests/support/CScriptedPrompts.h"
 #include "tests/support/TestEnv.h"
 #include "ui/main/CMainFrame.h"
+#include "ui/main/CMainView.h"
+#include "ui/main/CRecordListCtrl.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -268,3 +274,86 @@ TEST_F(MainAppTest, FilesItCannotUseAreRefusedAndLeftAsTheyAre) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stored geometry of a window closed on a second screen, right of the first, that is no
+// longer there: Qt's own format (version 3), as the settings keep it.
+QByteArray GeometryOnAGoneScreen(const QRect& first) {
+    const QRect onSecond(first.right() + 200, first.top() + 100, 500, 600);
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_0);
+    stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << onSecond << onSecond << qint32(1) << quint8(0)
+           << quint8(0) << qint32(first.width()) << onSecond;
+    return bytes;
+}
+
+}  // namespace
+
+TEST(WindowPlacement, FirstSizeIsAShareOfTheScreenWithinBounds) {
+    struct Case {
+        QRect available;
+        QSize size;
+    };
+    const Case cases[] = {
+        {QRect(0, 0, 1600, 1000), QSize(640, 800)},   // a common desktop
+        {QRect(0, 32, 1920, 1048), QSize(768, 838)},  // below a panel
+        {QRect(0, 0, 3840, 2160), QSize(960, 1200)},  // no wider than the list needs
+        {QRect(0, 0, 1024, 600), QSize(480, 480)},    // a small screen: the least that reads well
+        {QRect(0, 0, 400, 300), QSize(400, 300)},     // never beyond the screen
+    };
+    for (const Case& c : cases) EXPECT_EQ(FirstWindowSize(c.available), c.size) << c.available.width();
+}
+
+// A week of entries, five each working day and some at the weekend, is in view without scrolling.
+TEST_F(MainAppTest, FirstStartOpensAWindowThatShowsAWeekInTheMiddleOfItsScreen) {
+    CMainApp app(ProgramFolder());
+    ASSERT_TRUE(Start(app));
+    CMainFrame& frame = *app.MainFrame();
+    const QRect available = frame.screen()->availableGeometry();
+    EXPECT_EQ(available.intersected(frame.frameGeometry()), frame.frameGeometry());
+    EXPECT_EQ(frame.size(), FirstWindowSize(available));
+    EXPECT_LE((frame.frameGeometry().center() - available.center()).manhattanLength(), 4);
+    CRecordListCtrl& list = *frame.View()->List();
+    EXPECT_GE(list.viewport()->height() / list.verticalHeader()->defaultSectionSize(), 35);
+    frame.close();
+}
+
+TEST_F(MainAppTest, WindowOpensAgainWhereAndAsItWasClosed) {
+    for (const bool maximised : {false, true}) {
+        QRect normal;
+        {
+            CMainApp app(ProgramFolder());
+            ASSERT_TRUE(Start(app));
+            CMainFrame& frame = *app.MainFrame();
+            frame.setGeometry(QRect(40, 60, 520, 610));
+            if (maximised)
+                frame.showMaximized();
+            QApplication::processEvents();
+            normal = frame.normalGeometry();
+            frame.close();
+        }
+        CMainApp app(ProgramFolder());
+        ASSERT_TRUE(Start(app));
+        CMainFrame& frame = *app.MainFrame();
+        EXPECT_EQ(frame.isMaximized(), maximised);
+        EXPECT_EQ(frame.normalGeometry(), normal) << "maximised " << maximised;
+        if (!maximised) {
+            EXPECT_EQ(frame.geometry(), QRect(40, 60, 520, 610));
+        }
+        frame.close();
+    }
+}
+
+TEST_F(MainAppTest, WindowLastOnAScreenThatIsGoneOpensOnAPresentOne) {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    CRegistryKey(kSettingsKey + "/MainWindow", true)
+        .WriteString("Geometry", QString::fromLatin1(GeometryOnAGoneScreen(available).toBase64()));
+    CMainApp app(ProgramFolder());
+    ASSERT_TRUE(Start(app));
+    CMainFrame& frame = *app.MainFrame();
+    EXPECT_EQ(available.intersected(frame.geometry()), frame.geometry());
+    EXPECT_EQ(frame.size(), QSize(500, 600));  // the size it had
+    frame.close();
+}

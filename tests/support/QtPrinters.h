@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDate>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -15,4 +17,10 @@ inline void PrintTo(const QStringList& texts, std::ostream* out) {
 }
 inline void PrintTo(const QDate& date, std::ostream* out) {
     *out << (date.isValid() ? date.toString(Qt::ISODate).toStdString() : std::string("invalid date"));
+}
+inline void PrintTo(const QSize& size, std::ostream* out) {
+    *out << size.width() << " x " << size.height();
+}
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << rect.width() << " x " << rect.height() << " at (" << rect.x() << ", " << rect.y() << ')';
 }

@@ -1,3 +1,4 @@
+#include "app/CMainApp.h"
 #include "tests/support/WidgetEvents.h"
 #include "tests/ui/MainViewFixture.h"
 #include "ui/main/CMainFrame.h"
@@ -88,5 +89,28 @@ TEST_F(RealWindow, NewEntrySheetStartsInTheFirstFieldTabWalksTheFieldsBeforeTheB
                                     "minutes", "date", "date", "date", "OK", "Cancel", "pages", "role"}));
     EXPECT_TRUE(closedByEnter);
     EXPECT_EQ(m_env.Query("SELECT Duration FROM TimeRegister"), "30");
+    frame.close();
+}
+
+// On the 1600 x 1000 desktop of the X server the first window is a share of it, and the size and
+// place the window manager gave it come back at the next start.
+TEST_F(RealWindow, MainWindowOpensAtAShareOfTheDesktopAndAgainAsItWasClosed) {
+    const QString programFolder = m_env.Dir() + QStringLiteral("/bin");
+    const QRect moved(100, 50, 900, 700);
+    {
+        CMainApp app(programFolder);
+        ASSERT_TRUE(app.InitInstance());
+        CMainFrame& frame = *app.MainFrame();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        EXPECT_EQ(frame.geometry(), QRect(480, 100, 640, 800));
+        frame.setGeometry(moved);
+        ASSERT_TRUE(WaitFor([&] { return frame.geometry() == moved; }));
+        frame.close();
+    }
+    CMainApp app(programFolder);
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame& frame = *app.MainFrame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    EXPECT_EQ(frame.geometry(), moved);
     frame.close();
 }

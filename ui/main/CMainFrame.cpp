@@ -137,6 +137,11 @@ void CMainFrame::BuildToolBar() {
     m_toolBar->addAction(Action(ID_TOOLS_HELP));
 }
 
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    emit Closing();
+    QMainWindow::closeEvent(event);
+}
+
 void CMainFrame::OnCommand(int command) {
     // While a dialog waits for the user, input cannot reach the window, but the accessibility bus
     // still triggers its actions: a command then would act under the dialog (New would reset the

@@ -33,6 +33,13 @@ public:
     // The action of a command of the menus or the tool bar; nullptr for any other.
     QAction* Action(int command) const { return m_actions.value(command); }
 
+signals:
+    // The window is closing (by its close button, Ctrl+Q or the desktop).
+    void Closing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     bool OnFrameCommand(int command);
     void AddCommand(int command, const QString& name, const QString& text, const QString& tip,
