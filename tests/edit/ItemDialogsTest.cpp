@@ -118,20 +118,17 @@ TEST_F(ItemDialogs, SubcategoryParentIsMatchedIgnoringCaseOrCreatedOnYes) {
     EXPECT_EQ(Query("SELECT Parent FROM Subcategory WHERE ID = 2"), "4");
 }
 
-TEST_F(ItemDialogs, SubcategoryParentDeclinedOrSilentlyRefusedSavesNothing) {
+TEST_F(ItemDialogs, SubcategoryParentDeclinedOrSilentlyAddedIsSavedAsChosen) {
     const struct {
         const char* name;
         bool silent;
-        bool autoAddNew;
         QList<int> answers;
         QString parent;  // Parent of Design afterwards
-    } cases[] = {{"declined", false, true, {AnswerNo}, "2"},
-                 {"silent, not added", true, false, {}, "2"},
-                 {"silent, added", true, true, {}, "4"}};
+    } cases[] = {{"declined", false, {AnswerNo}, "2"}, {"silent, added", true, {}, "4"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         AppSettings.silent = c.silent;
-        AppSettings.autoAddNew = c.autoAddNew;
+        AppSettings.autoAddNew = true;
         EXPECT_EQ(RunCategory(
                       "2", 1,
                       [](CCategoryDlg& dialog) {
@@ -143,6 +140,54 @@ TEST_F(ItemDialogs, SubcategoryParentDeclinedOrSilentlyRefusedSavesNothing) {
                   QDialog::Accepted);
         EXPECT_EQ(Query("SELECT Parent FROM Subcategory WHERE ID = 2"), c.parent);
     }
+}
+
+// Silent mode asks no question, but what is not stored is told: an unknown parent that may not be
+// made keeps the dialog open with what was typed, an empty name and a failed write are said.
+TEST_F(ItemDialogs, SilentCategoryDialogTellsWhatItDoesNotStore) {
+    AppSettings.silent = true;
+    AppSettings.autoAddNew = false;
+    RunCategory("2", 1, [this](CCategoryDlg& dialog) {
+        m_prompts.AnswerMessage(AnswerOk);
+        SetText(dialog, "name", "Drawing");
+        SetText(dialog, "parent", "Play");
+        PressOk(dialog);
+        EXPECT_EQ(m_prompts.MessageTexts().last(), LoadString(IDS_ITEM_NOT_FOUND));
+        ASSERT_TRUE(dialog.isVisible());
+        EXPECT_EQ(Text(dialog, "name"), "Drawing");
+        EXPECT_EQ(Text(dialog, "parent"), "Play");
+        SetText(dialog, "parent", "home");
+        PressOk(dialog);
+    });
+    EXPECT_EQ(Query("SELECT Name, Parent FROM Subcategory WHERE ID = 2"), "Drawing|3");
+
+    RunCategory("3", 0,
+                [](CCategoryDlg& dialog) {
+                    SetText(dialog, "name", " ");
+                    PressOk(dialog);
+                },
+                {AnswerOk});
+    EXPECT_EQ(m_prompts.MessageTexts().last(), LoadString(IDS_NAME_EMPTY));
+
+    FailInsertsInto("Category");
+    RunCategory("2", 0,
+                [](CCategoryDlg& dialog) {
+                    SetText(dialog, "name", "Job");
+                    PressOk(dialog);
+                },
+                {AnswerOk});
+    EXPECT_EQ(m_prompts.MessageTexts().last(), LoadString(IDS_DATABASE_ERROR));
+    EXPECT_EQ(Query("SELECT * FROM Category WHERE ID = 2"), "2|Work|2|job");
+
+    AppSettings.autoAddNew = true;
+    RunCategory("3", 1,
+                [](CCategoryDlg& dialog) {
+                    SetText(dialog, "parent", "Play");
+                    PressOk(dialog);
+                },
+                {AnswerOk});
+    EXPECT_EQ(m_prompts.MessageTexts().last(), LoadString(IDS_CATEGORY_FAILED));
+    EXPECT_EQ(Query("SELECT Parent FROM Subcategory WHERE ID = 3"), "3");
 }
 
 TEST_F(ItemDialogs, CategoryRefusesAnEmptyNameAnEmptyParentAndABadPriority) {
@@ -177,10 +222,13 @@ TEST_F(ItemDialogs, CategoryRefusesAnEmptyNameAnEmptyParentAndABadPriority) {
 TEST_F(ItemDialogs, ARewriteWhoseInsertFailsKeepsTheItem) {
     FailInsertsInto("Category");
     FailInsertsInto("People");
-    RunCategory("2", 0, [](CCategoryDlg& dialog) {
-        SetText(dialog, "name", "Job");
-        PressOk(dialog);
-    });
+    RunCategory("2", 0,
+                [](CCategoryDlg& dialog) {
+                    SetText(dialog, "name", "Job");
+                    PressOk(dialog);
+                },
+                {AnswerOk});
+    EXPECT_EQ(m_prompts.MessageTexts().last(), LoadString(IDS_DATABASE_ERROR));
     EXPECT_EQ(Query("SELECT * FROM Category WHERE ID = 2"), "2|Work|2|job");
     RunPeople(3, "2",
               [](CPeopleDlg& dialog) {

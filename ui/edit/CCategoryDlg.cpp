@@ -100,10 +100,9 @@ void CCategoryDlg::OnOK() {
     m_name = SqlText(m_name);
     m_note = SqlText(m_note);
     m_parent = SqlText(m_parent);
+    // Silent mode asks nothing, but a change that is not stored is always told.
     if (m_name.isEmpty()) {
-        if (!AppSettings.silent)
-            Prompts::MessageBox(this, LoadString(IDS_NAME_EMPTY), LoadString(IDS_ATTENTION),
-                                MsgIcon::Exclamation);
+        Tell(IDS_NAME_EMPTY);
         QDialog::accept();
         return;
     }
@@ -115,42 +114,51 @@ void CCategoryDlg::OnOK() {
         return;
     }
     QString parentId;
-    if (m_kind == 0 || ParentId(parentId))
-        Save(parentId);
+    const ParentOutcome parent = m_kind == 0 ? ParentFound : ParentId(parentId);
+    if (parent == ParentUnknown) {
+        m_parentCombo->setFocus();
+        return;
+    }
+    if (parent == ParentFound && !Save(parentId))
+        Tell(IDS_DATABASE_ERROR);
     QDialog::accept();
 }
 
-bool CCategoryDlg::ParentId(QString& parentId) {
+void CCategoryDlg::Tell(StringId message) {
+    Prompts::MessageBox(this, LoadString(message), LoadString(IDS_ATTENTION), MsgIcon::Exclamation);
+}
+
+CCategoryDlg::ParentOutcome CCategoryDlg::ParentId(QString& parentId) {
     CAdoRecordset rs(AppDatabase);
     const int listed = m_parentCombo->findText(m_parent, Qt::MatchFixedString);
     if (listed < 0) {
-        if (AppSettings.silent
-                ? !AppSettings.autoAddNew
-                : Prompts::MessageBox(this, LoadString(IDS_CREATE_CATEGORY), LoadString(IDS_ATTENTION),
-                                      MsgIcon::Question, MsgButtons::YesNo) != AnswerYes)
-            return false;
+        if (AppSettings.silent && !AppSettings.autoAddNew) {
+            // Nothing may be made without asking: say so and let the user pick a listed category.
+            Tell(IDS_ITEM_NOT_FOUND);
+            return ParentUnknown;
+        }
+        if (!AppSettings.silent &&
+            Prompts::MessageBox(this, LoadString(IDS_CREATE_CATEGORY), LoadString(IDS_ATTENTION),
+                                MsgIcon::Question, MsgButtons::YesNo) != AnswerYes)
+            return ParentDeclined;
         if (CreateIfMissing(rs, m_parent, QStringLiteral("Category"), parentId, 1) == CreateDone)
-            return true;
-        if (!AppSettings.silent)
-            Prompts::MessageBox(this, LoadString(IDS_CATEGORY_FAILED), LoadString(IDS_ATTENTION),
-                                MsgIcon::Exclamation);
-        return false;
+            return ParentFound;
+        Tell(IDS_CATEGORY_FAILED);
+        return ParentFailed;
     }
     // The list search ignores letter case; the category is looked up as it is listed.
     if (FindByName(rs, QStringLiteral("Category"), m_parentCombo->itemText(listed), parentId) == FindFound)
-        return true;
-    if (!AppSettings.silent)
-        Prompts::MessageBox(this, LoadString(IDS_DATABASE_ERROR), LoadString(IDS_ATTENTION),
-                            MsgIcon::Exclamation);
-    return false;
+        return ParentFound;
+    Tell(IDS_DATABASE_ERROR);
+    return ParentFailed;
 }
 
-void CCategoryDlg::Save(const QString& parentId) {
+bool CCategoryDlg::Save(const QString& parentId) {
     const QString table = m_kind == 1 ? QStringLiteral("Subcategory") : QStringLiteral("Category");
     CAdoRecordset rs(AppDatabase);
     int failed = 0;
     if (!FindById(rs, m_itemId, table, failed))
-        return;
+        return failed == 0;
     const QString insert =
         m_kind == 1
             ? QStringLiteral("INSERT INTO Subcategory(ID,Name,Priority,Parent,Note) VALUES(%1,?,%2,%3,?)")
@@ -160,5 +168,5 @@ void CCategoryDlg::Save(const QString& parentId) {
             : QStringLiteral("INSERT INTO Category(ID,Name,Priority,Note) VALUES(%1,?,%2,?)")
                   .arg(m_itemId)
                   .arg(m_priority);
-    RewriteRow(rs, table, m_itemId, insert, {m_name, m_note});
+    return RewriteRow(rs, table, m_itemId, insert, {m_name, m_note});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "resources/StringTable.h"
 #include "ui/edit/CNamedItemDlg.h"
 
 class CAutoComboBox;
@@ -22,9 +23,16 @@ protected:
     void OnOK() override;
 
 private:
+    // What became of the typed parent: found or made, declined by the user, refused with the
+    // dialog kept open, or failed (told).
+    enum ParentOutcome { ParentFound, ParentDeclined, ParentUnknown, ParentFailed };
+
     void LoadItem();
-    bool ParentId(QString& parentId);
-    void Save(const QString& parentId);
+    ParentOutcome ParentId(QString& parentId);
+    // Rewrites the item; false when that failed (a missing item is not written and not a failure).
+    bool Save(const QString& parentId);
+    // Shows one of the dialog's messages under "Attention".
+    void Tell(StringId message);
 
     QRadioButton* m_categoryRadio;
     QRadioButton* m_subcategoryRadio;
