@@ -1,7 +1,7 @@
-#include <QApplication>
-
 #include "app/CMainApp.h"
 #include "app/Translations.h"
+
+#include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

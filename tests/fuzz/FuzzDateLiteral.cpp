@@ -1,8 +1,9 @@
-#include <QLocale>
-#include <cstdlib>
-
 #include "data/ShortDate.h"
 #include "tests/fuzz/FuzzInput.h"
+
+#include <QLocale>
+
+#include <cstdlib>
 
 // The reader of short-date texts takes any text; whatever it reads as a date writes back to a text
 // it reads as the same date.

@@ -1,9 +1,10 @@
-#include <QDateTime>
-#include <QLocale>
-#include <cstring>
-
 #include "data/DateText.h"
 #include "tests/fuzz/FuzzInput.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <cstring>
 
 // Any picture on any date formats without a crash. One writer serves every input, as the list's
 // recordset keeps one, so its names meet locale changes.

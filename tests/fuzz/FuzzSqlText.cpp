@@ -1,7 +1,7 @@
-#include <cstdlib>
-
 #include "data/SqlHelpers.h"
 #include "tests/fuzz/FuzzInput.h"
+
+#include <cstdlib>
 
 // SqlText never leaves an apostrophe or outer white space, and is idempotent.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,19 +1,23 @@
 #include "ui/main/CPeriod.h"
 
-#include <QCoreApplication>
-
 #include "data/ShortDate.h"
+
+#include <QCoreApplication>
 
 namespace {
 
-QString Literal(const QDate& date) { return u'#' + ShortDateText(date) + u'#'; }
+QString Literal(const QDate& date) {
+    return u'#' + ShortDateText(date) + u'#';
+}
 
 QString Bounded(const QDate& start, const QDate& end, const char* upper) {
     return QStringLiteral(" WHERE TimeRegister.OccurTime >= %1 AND TimeRegister.OccurTime %2 %3")
         .arg(Literal(start), QLatin1String(upper), Literal(end));
 }
 
-QDate FirstOfNextMonth(const QDate& today) { return QDate(today.year(), today.month(), 1).addMonths(1); }
+QDate FirstOfNextMonth(const QDate& today) {
+    return QDate(today.year(), today.month(), 1).addMonths(1);
+}
 
 }  // namespace
 
@@ -71,7 +75,8 @@ QString CPeriod::Condition(const QDateTime& now) const {
                 parts << QStringLiteral("TimeRegister.OccurTime >= ") + Literal(m_from.date());
             if (m_toEnabled)
                 parts << QStringLiteral("TimeRegister.OccurTime <= ") + Literal(m_to.date());
-            return parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+            return parts.isEmpty() ? QString()
+                                   : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
         }
         default:
             return QString();
