@@ -490,6 +490,77 @@
     </message>
 </context>
 <context>
+    <name>EntryLine</name>
+    <message>
+        <source>A quote is not closed.</source>
+        <translation>Ein Anführungszeichen ist nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>Importance is a number from 1 to 5.</source>
+        <translation>Die Wichtigkeit ist eine Zahl von 1 bis 5.</translation>
+    </message>
+    <message>
+        <source>The importance is given twice.</source>
+        <translation>Die Wichtigkeit ist zweimal angegeben.</translation>
+    </message>
+    <message>
+        <source>Urgency is a number from 1 to 5.</source>
+        <translation>Die Dringlichkeit ist eine Zahl von 1 bis 5.</translation>
+    </message>
+    <message>
+        <source>The urgency is given twice.</source>
+        <translation>Die Dringlichkeit ist zweimal angegeben.</translation>
+    </message>
+    <message>
+        <source>A role needs a name after @.</source>
+        <translation>Nach @ fehlt der Name der Rolle.</translation>
+    </message>
+    <message>
+        <source>The role is given twice.</source>
+        <translation>Die Rolle ist zweimal angegeben.</translation>
+    </message>
+    <message>
+        <source>A key person needs a name after +.</source>
+        <translation>Nach + fehlt der Name der Bezugsperson.</translation>
+    </message>
+    <message>
+        <source>Only one key person can be given.</source>
+        <translation>Es kann nur eine Bezugsperson angegeben werden.</translation>
+    </message>
+    <message>
+        <source>Only one category can be given.</source>
+        <translation>Es kann nur eine Kategorie angegeben werden.</translation>
+    </message>
+    <message>
+        <source>A category needs a name after #.</source>
+        <translation>Nach # fehlt der Name der Kategorie.</translation>
+    </message>
+    <message>
+        <source>A subcategory needs a name after the slash.</source>
+        <translation>Nach dem Schrägstrich fehlt der Name der Unterkategorie.</translation>
+    </message>
+    <message>
+        <source>There is no such day.</source>
+        <translation>Diesen Tag gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The duration is given twice. Put a time that belongs to the description in quotes.</source>
+        <translation>Die Dauer ist zweimal angegeben. Setzen Sie eine Zeit, die zur Beschreibung gehört, in Anführungszeichen.</translation>
+    </message>
+    <message>
+        <source>A duration is at least one minute.</source>
+        <translation>Eine Dauer ist mindestens eine Minute lang.</translation>
+    </message>
+    <message>
+        <source>A duration is at most 24:00.</source>
+        <translation>Eine Dauer ist höchstens 24:00 lang.</translation>
+    </message>
+    <message>
+        <source>The day is given twice. Put a day that belongs to the description in quotes.</source>
+        <translation>Der Tag ist zweimal angegeben. Setzen Sie einen Tag, der zur Beschreibung gehört, in Anführungszeichen.</translation>
+    </message>
+</context>
+<context>
     <name>Kairova</name>
     <message>
         <source>N/A</source>

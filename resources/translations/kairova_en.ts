@@ -490,6 +490,77 @@
     </message>
 </context>
 <context>
+    <name>EntryLine</name>
+    <message>
+        <source>A quote is not closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importance is a number from 1 to 5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The importance is given twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urgency is a number from 1 to 5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The urgency is given twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A role needs a name after @.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The role is given twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A key person needs a name after +.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only one key person can be given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only one category can be given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A category needs a name after #.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A subcategory needs a name after the slash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no such day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The duration is given twice. Put a time that belongs to the description in quotes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A duration is at least one minute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A duration is at most 24:00.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The day is given twice. Put a day that belongs to the description in quotes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Kairova</name>
     <message>
         <source>N/A</source>
