@@ -490,6 +490,33 @@
     </message>
 </context>
 <context>
+    <name>CsvReader</name>
+    <message>
+        <source>Line %1, field %2: %3</source>
+        <translation>Zeile %1, Feld %2: %3</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text.</source>
+        <translation>die Datei ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>a quote is not closed.</source>
+        <translation>ein Anführungszeichen ist nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>the record is too long.</source>
+        <translation>der Datensatz ist zu lang.</translation>
+    </message>
+    <message>
+        <source>a quote stands inside a field that does not start with one.</source>
+        <translation>ein Anführungszeichen steht in einem Feld, das nicht mit einem beginnt.</translation>
+    </message>
+    <message>
+        <source>text follows the closing quote.</source>
+        <translation>auf das schließende Anführungszeichen folgt Text.</translation>
+    </message>
+</context>
+<context>
     <name>EntryLine</name>
     <message>
         <source>A quote is not closed.</source>
