@@ -4,13 +4,13 @@
 #include "data/Identifiers.h"
 #include "data/NamedItems.h"
 
-uint8_t CurrentMode = 0;
+WorkingMode CurrentMode = WorkingMode::TimeRegister;
 bool ListDirty = true;
 
 void ResetStartupState() {
     AppSettings = AppSettingsValues();
     ListDirty = true;
-    CurrentMode = 0;
+    CurrentMode = WorkingMode::TimeRegister;
     ResetLastIds();
     EntryRoleIds.clear();
 }

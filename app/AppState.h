@@ -1,10 +1,9 @@
 #pragma once
 
-#include <cstdint>
+#include "app/WorkingMode.h"
 
-// The list the main view shows: 0 Time Register, 1 Categories, 2 Roles, 3 People,
-// 4 Search results, 5 Analysis.
-extern uint8_t CurrentMode;
+// The list the main view shows, Time Register at start.
+extern WorkingMode CurrentMode;
 
 // Set when the main list must be rebuilt at its next paint.
 extern bool ListDirty;

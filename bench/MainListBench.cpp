@@ -98,11 +98,11 @@ void BM_RefreshListAll(benchmark::State& state) {
     view.m_period.SetCommand(ID_PERIOD_ALL);
     const long before = HeapInUse();
     const long residentBefore = ResidentBytes();
-    view.RefreshList(0);
+    view.RefreshList(WorkingMode::TimeRegister);
     const long after = HeapInUse();
     const long residentAfter = ResidentBytes();
     const double rows = double(view.m_timeRows.size());
-    for (auto _ : state) view.RefreshList(0);
+    for (auto _ : state) view.RefreshList(WorkingMode::TimeRegister);
     state.counters["rows"] = rows;
     state.counters["heap_bytes_per_row"] = rows > 0 ? double(after - before) / rows : 0;
     state.counters["resident_bytes_per_row"] = rows > 0 ? double(residentAfter - residentBefore) / rows : 0;
@@ -119,7 +119,7 @@ void BM_ScrollPage(benchmark::State& state) {
     CMainView view;
     view.m_period.SetCommand(ID_PERIOD_ALL);
     view.show();
-    view.RefreshList(0);
+    view.RefreshList(WorkingMode::TimeRegister);
     QScrollBar* bar = view.List()->verticalScrollBar();
     for (auto _ : state) {
         const int next = bar->value() + bar->pageStep();

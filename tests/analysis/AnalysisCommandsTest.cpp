@@ -43,14 +43,14 @@ std::function<void(QDialog&)> Choose(bool advanced, int index) {
 
 TEST_F(AnalysisCommandsTest, ShowChartFromTheTimeRegisterRunsTheAnalysisAndOpensThePie) {
     CMainView view;
-    view.RefreshList(0);
+    view.RefreshList(WorkingMode::TimeRegister);
     CScriptedPrompts prompts;
     prompts.OnDialog(Choose(false, 0));
     prompts.OnDialog([&view](QDialog& dialog) {
         auto* chart = qobject_cast<CChartWnd*>(&dialog);
         ASSERT_NE(chart, nullptr);
         // The list is already the role totals when the chart opens.
-        EXPECT_EQ(CurrentMode, 5);
+        EXPECT_EQ(CurrentMode, WorkingMode::Analysis);
         EXPECT_EQ(chart->BandText(), "Total time spending for roles");
         EXPECT_EQ(chart->ChartType(), CChart::Pie);
         EXPECT_FALSE(chart->ShowLegends());
@@ -72,7 +72,7 @@ TEST_F(AnalysisCommandsTest, AdvancedKindsSwitchToAnalysisButOpenNoChart) {
     CScriptedPrompts prompts;
     prompts.OnDialog(Choose(true, 3));
     view.OnShowChart();
-    EXPECT_EQ(CurrentMode, 5);
+    EXPECT_EQ(CurrentMode, WorkingMode::Analysis);
     EXPECT_EQ(view.m_analysisKind, 13);
     EXPECT_EQ(Column(view, 1), QStringList({"Lead", "  - Completed", ""}));
     EXPECT_EQ(Column(view, 2), QStringList({"1", "1", "0"}));
@@ -89,13 +89,13 @@ TEST_F(AnalysisCommandsTest, AdvancedKindsSwitchToAnalysisButOpenNoChart) {
 
 TEST_F(AnalysisCommandsTest, CancellingChangesNothing) {
     CMainView view;
-    view.RefreshList(0);
+    view.RefreshList(WorkingMode::TimeRegister);
     CScriptedPrompts prompts;
     prompts.OnDialog([](QDialog& dialog) { dialog.findChild<QPushButton*>("cancelButton")->click(); });
     prompts.OnDialog([](QDialog& dialog) { dialog.reject(); });
     view.OnAnalyze();
     view.OnShowChart();
-    EXPECT_EQ(CurrentMode, 0);
+    EXPECT_EQ(CurrentMode, WorkingMode::TimeRegister);
     EXPECT_EQ(view.m_analysisKind, -1);
     EXPECT_EQ(Column(view, 3), QStringList({"2:10"}));
     EXPECT_EQ(view.CountLabel()->text(), "Total: 1 Item");

@@ -85,7 +85,7 @@ TEST_F(MainAppTest, FirstStartMakesTheDatabaseAndTheSecondLeavesItAlone) {
         ASSERT_NE(app.MainFrame(), nullptr);
         EXPECT_TRUE(app.MainFrame()->isVisible());
         EXPECT_FALSE(ListDirty);  // dirty at the start, built as the window opened
-        EXPECT_EQ(CurrentMode, 0);
+        EXPECT_EQ(CurrentMode, WorkingMode::TimeRegister);
         EXPECT_EQ(LastIds.role, 1);
         EXPECT_EQ(LastIds.timeRegister, 0);
     }

@@ -343,7 +343,7 @@ TEST_F(Translation, EveryDialog) {
          }},
         {"people",
          [] {
-             CurrentMode = 3;
+             CurrentMode = WorkingMode::People;
              CPeopleDlg dialog;
              dialog.m_itemId = "2";
              return UntranslatedWhenShown(dialog);

@@ -52,7 +52,7 @@ protected:
     RecordCommands() {
         Seed(kRecords);
         m_view.resize(CMainView::kBaseWidth, CMainView::kBaseHeight);
-        m_view.RefreshList(0);
+        m_view.RefreshList(WorkingMode::TimeRegister);
     }
 
     QStringList Column(int column) const {
@@ -92,7 +92,7 @@ TEST_F(RecordCommands, NewEntryIsAppendedWithTheTotalsInTimeRegister) {
     EXPECT_EQ(Column(3).last(), "1:5");
     EXPECT_EQ(Column(1).last(), "1/1/2023");
     EXPECT_EQ(Labels(), "Total: 3 Items / 2:40");
-    m_view.RefreshList(0);
+    m_view.RefreshList(WorkingMode::TimeRegister);
     EXPECT_EQ(Column(2), QStringList({"Write", "Read"}));
 }
 
@@ -100,7 +100,7 @@ TEST_F(RecordCommands, NewEntryInAnotherModeSwitchesToTimeRegister) {
     m_view.SetWorkingMode(ID_MODE_CATEGORIES);
     ScriptNewEntry(m_prompts, "Plan", "0", "45", QDate(2024, 3, 13));
     m_view.NewTimeEntry();
-    EXPECT_EQ(CurrentMode, 0);
+    EXPECT_EQ(CurrentMode, WorkingMode::TimeRegister);
     EXPECT_EQ(Column(2), QStringList({"Write", "Read", "Plan"}));
     EXPECT_EQ(Column(3).last(), "0:45");  // read back from the database
 }
@@ -121,7 +121,7 @@ TEST_F(RecordCommands, TheSeventeenthRowGivesTheScrollBarItsRoomBack) {
         Seed({QStringLiteral("INSERT INTO TimeRegister VALUES(%1,'x','2024-03-13',1,1,1,1,0,'',1,1)")
                   .arg(id)});
     }
-    m_view.RefreshList(0);
+    m_view.RefreshList(WorkingMode::TimeRegister);
     ASSERT_EQ(m_view.Model()->rowCount(), 15);
     const int wide = m_view.List()->columnWidth(2);
     const int narrow = 230 - m_view.List()->columnWidth(1) - m_view.List()->columnWidth(3);
@@ -277,7 +277,7 @@ TEST_F(RecordCommands, SearchListsTheMatchingEntriesOfThePeriod) {
         Control<QPushButton>(dialog, "search")->click();
     });
     m_view.OnSearch();
-    EXPECT_EQ(CurrentMode, 4);
+    EXPECT_EQ(CurrentMode, WorkingMode::SearchResults);
     EXPECT_EQ(Column(2), QStringList({"Read"}));
     // The condition stays with the period: all periods now, the February entry "Old" does not match.
     m_view.SetPeriod(ID_PERIOD_ALL);
@@ -288,7 +288,7 @@ TEST_F(RecordCommands, SearchListsTheMatchingEntriesOfThePeriod) {
     m_view.OnSearch();
     EXPECT_EQ(Column(2), QStringList({"Read"}));
     EXPECT_TRUE(m_view.m_searchCondition.isEmpty());
-    m_view.RefreshList(4);
+    m_view.RefreshList(WorkingMode::SearchResults);
     EXPECT_EQ(Column(2), QStringList({"Old", "Write", "Read"}));
 }
 
@@ -297,7 +297,7 @@ TEST_F(RecordCommands, RecordsWithIdsBeyondThirtyTwoBitsAreListedEditedAndDelete
     Seed({"INSERT INTO TimeRegister VALUES(1099511627776,'Far','2024-03-13',20,2,2,2,0,'',1,1)",
           "INSERT INTO RoleTime VALUES(1099511627777,2,1099511627776)",
           "INSERT INTO People VALUES(1099511627778,'Zed',1,'')"});
-    m_view.RefreshList(0);
+    m_view.RefreshList(WorkingMode::TimeRegister);
     ASSERT_EQ(Column(0), QStringList({"1", "2", "1099511627776"}));
     m_prompts.OnDialog([](QDialog& sheet) {
         SetText(RequiredPage(sheet), "description", "Farther");
@@ -394,7 +394,7 @@ TEST_F(RecordCommands, AnEditOfAnEntryAlreadyGoneIsToldAndDoesNotBringItBack) {
 // user. New then does nothing: the open sheet keeps what was typed, runs once and saves it.
 TEST_F(RecordCommands, NewWhileTheSheetIsOpenDoesNothing) {
     CMainFrame frame;
-    frame.View()->RefreshList(0);
+    frame.View()->RefreshList(WorkingMode::TimeRegister);
     m_prompts.OnDialog([&](QDialog& sheet) {
         FillRequired(sheet, {.role = "", .person = "", .description = "Typed"});
         frame.Action(ID_FILE_NEW)->trigger();

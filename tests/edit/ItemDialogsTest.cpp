@@ -40,7 +40,7 @@ protected:
         return result;
     }
 
-    int RunPeople(uint8_t mode, const QString& id, std::function<void(CPeopleDlg&)> script,
+    int RunPeople(WorkingMode mode, const QString& id, std::function<void(CPeopleDlg&)> script,
                   const QList<int>& answers = {}) {
         CurrentMode = mode;
         CPeopleDlg dialog;
@@ -230,7 +230,7 @@ TEST_F(ItemDialogs, ARewriteWhoseInsertFailsKeepsTheItem) {
                 {AnswerOk});
     EXPECT_EQ(m_prompts.MessageTexts().last(), LoadString(IDS_DATABASE_ERROR));
     EXPECT_EQ(Query("SELECT * FROM Category WHERE ID = 2"), "2|Work|2|job");
-    RunPeople(3, "2",
+    RunPeople(WorkingMode::People, "2",
               [](CPeopleDlg& dialog) {
                   SetText(dialog, "name", "Bea");
                   PressOk(dialog);
@@ -250,8 +250,8 @@ TEST_F(ItemDialogs, MissingItemIsReportedAndNotWritten) {
                     PressOk(dialog);
                 },
                 {AnswerOk});
-    RunPeople(2, "9", [](CPeopleDlg& dialog) { SetText(dialog, "name", "Ghost"), PressOk(dialog); },
-              {AnswerOk});
+    RunPeople(WorkingMode::Roles, "9",
+              [](CPeopleDlg& dialog) { SetText(dialog, "name", "Ghost"), PressOk(dialog); }, {AnswerOk});
     EXPECT_EQ(m_prompts.MessageTexts(), QStringList(2, LoadString(IDS_ITEM_NOT_FOUND)));
     EXPECT_EQ(Query("SELECT COUNT(*) FROM Subcategory WHERE ID = 9") +
                   Query("SELECT COUNT(*) FROM Role WHERE ID = 9"),
@@ -260,10 +260,10 @@ TEST_F(ItemDialogs, MissingItemIsReportedAndNotWritten) {
 
 TEST_F(ItemDialogs, PeopleDialogEditsTheTableOfTheWorkingMode) {
     const struct {
-        uint8_t mode;
+        WorkingMode mode;
         const char* table;
         const char* band;
-    } cases[] = {{2, "Role", "Role"}, {3, "People", "People"}};
+    } cases[] = {{WorkingMode::Roles, "Role", "Role"}, {WorkingMode::People, "People", "People"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
         EXPECT_EQ(RunPeople(c.mode, "2",
@@ -279,7 +279,7 @@ TEST_F(ItemDialogs, PeopleDialogEditsTheTableOfTheWorkingMode) {
         EXPECT_EQ(m_changed, 1);
         EXPECT_EQ(Query(QStringLiteral("SELECT * FROM %1 WHERE ID = 2").arg(c.table)), "2|Editor|5|it`s new");
     }
-    RunPeople(4, "2", [](CPeopleDlg& dialog) {
+    RunPeople(WorkingMode::SearchResults, "2", [](CPeopleDlg& dialog) {
         EXPECT_EQ(dialog.TitleBand(), "");
         dialog.reject();
     });
@@ -287,7 +287,7 @@ TEST_F(ItemDialogs, PeopleDialogEditsTheTableOfTheWorkingMode) {
 
 TEST_F(ItemDialogs, PeopleDialogRefusesABlankNameAndABadPriorityEvenWhenSilent) {
     AppSettings.silent = true;
-    RunPeople(3, "2", [this](CPeopleDlg& dialog) {
+    RunPeople(WorkingMode::People, "2", [this](CPeopleDlg& dialog) {
         m_prompts.AnswerMessage(AnswerOk);
         SetText(dialog, "priority", "0");
         PressOk(dialog);

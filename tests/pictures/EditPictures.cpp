@@ -62,7 +62,7 @@ TEST_F(EditPictures, ItemDialogs) {
     category.m_itemId = "2";
     category.m_kind = 1;
     Picture(category, "category-dialog");
-    CurrentMode = 3;
+    CurrentMode = WorkingMode::People;
     CPeopleDlg person;
     person.m_itemId = "2";
     Picture(person, "people-dialog");

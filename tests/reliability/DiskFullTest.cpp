@@ -196,7 +196,8 @@ TEST_F(DiskFull, AnyFileSizeLimitKeepsTheLastCommittedState) {
         SCOPED_TRACE(testing::Message() << "limit " << bytes);
         {
             CAnsweringPrompts prompts;
-            m_view->RefreshList(0);  // with room: a journal a failed write left is rolled back
+            m_view->RefreshList(
+                WorkingMode::TimeRegister);  // with room: a journal a failed write left is rolled back
             EXPECT_EQ(prompts.Messages(), QStringList());
         }
         CFileSizeLimit limit(bytes);

@@ -18,14 +18,14 @@ namespace {
 class ListFiles : public ReliabilityFixture {
 protected:
     // RefreshList(mode) shows "Error when accessing database." under "Warning", once.
-    static void ExpectOneDatabaseMessage(CMainView& view, int mode, const char* name) {
+    static void ExpectOneDatabaseMessage(CMainView& view, WorkingMode mode, const char* name) {
         CScriptedPrompts prompts;
         prompts.AnswerMessage(AnswerOk);
         view.RefreshList(mode);
-        ASSERT_EQ(prompts.Prompts().size(), 1) << name << ", mode " << mode;
+        ASSERT_EQ(prompts.Prompts().size(), 1) << name << ", mode " << int(mode);
         EXPECT_EQ(prompts.Prompts()[0].text, "Error when accessing database.") << name;
         EXPECT_EQ(prompts.Prompts()[0].caption, "Warning") << name;
-        EXPECT_EQ(view.Model()->rowCount(), 0) << name << ", mode " << mode;
+        EXPECT_EQ(view.Model()->rowCount(), 0) << name << ", mode " << int(mode);
     }
 };
 
@@ -71,7 +71,9 @@ TEST_F(ListFiles, EveryListOfABadFileShowsOneMessage) {
             WriteFile(path, c.bytes);
         const QByteArray digest = FileDigest(path);
         AppDatabase.SetPath(path);
-        for (int mode = 0; mode <= 3; ++mode) ExpectOneDatabaseMessage(view, mode, c.name);
+        for (WorkingMode mode :
+             {WorkingMode::TimeRegister, WorkingMode::Categories, WorkingMode::Roles, WorkingMode::People})
+            ExpectOneDatabaseMessage(view, mode, c.name);
         AppDatabase.Close();
         EXPECT_EQ(FileDigest(path), digest) << c.name;
         EXPECT_EQ(FolderEntries(dir), c.exists ? QStringList("Kairova.cdb") : QStringList()) << c.name;
@@ -88,23 +90,23 @@ TEST_F(ListFiles, ListOfALockedDatabaseShowsOneMessageAndRecovers) {
     view.m_period.SetCommand(ID_PERIOD_ALL);
     {
         CScriptedPrompts none;
-        view.RefreshList(0);
+        view.RefreshList(WorkingMode::TimeRegister);
     }
     ASSERT_EQ(view.Model()->rowCount(), 40);
     const QByteArray digest = FileDigest(path);
     CLockHolder holder(path, CLockHolder::Mode::Exclusive);
     ASSERT_TRUE(holder.IsLocked());
-    ExpectOneDatabaseMessage(view, 0, "exclusive lock");
+    ExpectOneDatabaseMessage(view, WorkingMode::TimeRegister, "exclusive lock");
     // An analysis meets the lock once, however many queries it has: one wait, one message.
     for (const int kind : {3, 13}) {
         view.m_analysisKind = kind;
-        ExpectOneDatabaseMessage(view, 5, "exclusive lock, an analysis");
+        ExpectOneDatabaseMessage(view, WorkingMode::Analysis, "exclusive lock, an analysis");
     }
     EXPECT_TRUE(holder.StillHolds());
     holder.Release();
     {
         CScriptedPrompts none;
-        view.RefreshList(0);
+        view.RefreshList(WorkingMode::TimeRegister);
     }
     EXPECT_EQ(view.Model()->rowCount(), 40);
     EXPECT_EQ(FileDigest(path), digest);

@@ -98,7 +98,7 @@ MadeDialog Make() {
 
 // The item dialogs open on a listed record.
 template <typename Dialog>
-MadeDialog MakeOnItem(const char* id, uint8_t mode, int kind = 0) {
+MadeDialog MakeOnItem(const char* id, WorkingMode mode, int kind = 0) {
     auto dialog = std::make_shared<Dialog>();
     dialog->m_itemId = QString::fromLatin1(id);
     CurrentMode = mode;
@@ -133,10 +133,10 @@ TEST_F(Keyboard, EnterPressesTheDefaultButtonAndEscCancelsInEveryDialog) {
          },
          "OK"},
         {"add role", Make<CAddRoleDlg>, "OK"},
-        {"category", [] { return MakeOnItem<CCategoryDlg>("2", 1); }, "OK"},
-        {"subcategory", [] { return MakeOnItem<CCategoryDlg>("3", 1, 1); }, "OK"},
-        {"role", [] { return MakeOnItem<CPeopleDlg>("2", 2); }, "OK"},
-        {"person", [] { return MakeOnItem<CPeopleDlg>("2", 3); }, "OK"},
+        {"category", [] { return MakeOnItem<CCategoryDlg>("2", WorkingMode::Categories); }, "OK"},
+        {"subcategory", [] { return MakeOnItem<CCategoryDlg>("3", WorkingMode::Categories, 1); }, "OK"},
+        {"role", [] { return MakeOnItem<CPeopleDlg>("2", WorkingMode::Roles); }, "OK"},
+        {"person", [] { return MakeOnItem<CPeopleDlg>("2", WorkingMode::People); }, "OK"},
     };
     AddNamedItem("Category", 2, "Work");
     AddNamedItem("Subcategory", 3, "Mail", 1, 2);
@@ -276,7 +276,7 @@ TEST_F(Keyboard, FrameKeysOpenHelpTheModeBarMenusAndQuit) {
     });
     Key(&frame, Qt::Key_W, Qt::AltModifier);
     EXPECT_EQ(shownWhileOpen, "Working mode");
-    EXPECT_EQ(CurrentMode, 2);
+    EXPECT_EQ(CurrentMode, WorkingMode::Roles);
     EXPECT_EQ(bar.ShownText(0), "Roles");
 
     Key(&frame, Qt::Key_F, Qt::AltModifier);  // the filter is hidden in Roles: nothing pops
@@ -333,12 +333,12 @@ TEST_F(Keyboard, TabReachesTheModeBarWhoseKeysPopItsMenus) {
     prompts.ChooseMenuItem("People");
     Key(&bar, Qt::Key_Left);
     Key(&bar, Qt::Key_Return);
-    EXPECT_EQ(CurrentMode, 3);
+    EXPECT_EQ(CurrentMode, WorkingMode::People);
     // The filter item went away with the People mode; the keys stay on the mode item.
     prompts.ChooseMenuItem("Roles");
     Key(&bar, Qt::Key_Right);
     Key(&bar, Qt::Key_Down);
-    EXPECT_EQ(CurrentMode, 2);
+    EXPECT_EQ(CurrentMode, WorkingMode::Roles);
 
     Key(&bar, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), frame.View()->List());

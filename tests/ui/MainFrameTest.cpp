@@ -80,7 +80,7 @@ TEST_F(MainFrame, CommandsGoToTheViewThenTheFrameThenTheApplication) {
     });
     CScriptedPrompts prompts;
     frame.OnCommand(ID_MODE_ROLES);
-    EXPECT_EQ(CurrentMode, 2);
+    EXPECT_EQ(CurrentMode, WorkingMode::Roles);
     frame.OnCommand(ID_PERIOD_ALL);
     EXPECT_EQ(frame.View()->m_period.Label(), "All");
     frame.OnCommand(ID_TOOLS_HELP);
@@ -132,7 +132,7 @@ TEST_F(MainFrame, ModeBarMenusSwitchModesAndPeriods) {
         Release(&bar, bar.ArrowArea(item).center());
     };
     choose(0, "Categories");
-    EXPECT_EQ(CurrentMode, 1);
+    EXPECT_EQ(CurrentMode, WorkingMode::Categories);
     EXPECT_EQ(bar.ShownText(0), "Categories");
     EXPECT_FALSE(bar.IsItemShown(1));
     EXPECT_EQ(view.CountLabel()->text(), "Total: 1 Category");
@@ -140,7 +140,7 @@ TEST_F(MainFrame, ModeBarMenusSwitchModesAndPeriods) {
     Release(&bar, QPoint(bar.width() - 5, 10));
 
     choose(0, "Analysis");  // no analysis has run: ignored
-    EXPECT_EQ(CurrentMode, 1);
+    EXPECT_EQ(CurrentMode, WorkingMode::Categories);
     EXPECT_EQ(CheckedText(view.ModeMenu()), "Categories");
 
     choose(0, "Time Register");

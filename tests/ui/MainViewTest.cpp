@@ -57,7 +57,7 @@ TEST_F(MainView, TotalsLabelsCountAndSumTheListedEntries) {
         ExecSql("DELETE FROM TimeRegister");
         for (int i = 0; i < c.minutes.size(); ++i)
             AddEntry({.id = i + 1, .date = "2004-01-12", .minutes = c.minutes[i]});
-        view.RefreshList(0);
+        view.RefreshList(WorkingMode::TimeRegister);
         EXPECT_EQ(view.CountLabel()->text(), c.count);
         EXPECT_EQ(view.DurationLabel()->text(), c.duration);
         EXPECT_EQ(Column(view, 3), c.amounts);
@@ -71,7 +71,7 @@ TEST_F(MainView, DurationsOutsideADayAreShownAsStoredAndSummedExactly) {
     const qint64 minutes[] = {-8, 0, 1441, qint64(1) << 40};
     for (int i = 0; i < 4; ++i) AddEntry({.id = i + 1, .date = "2004-01-12", .minutes = minutes[i]});
     CMainView view;
-    view.RefreshList(0);
+    view.RefreshList(WorkingMode::TimeRegister);
     EXPECT_EQ(Column(view, 3), QStringList({"-0: 8", "0: 0", "24: 1", "18325193796:16"}));
     EXPECT_EQ(view.DurationLabel()->text(), "18325193820:9");  // 1,099,511,629,209 minutes
     CScriptedPrompts prompts;
@@ -108,7 +108,7 @@ TEST_F(MainView, TimeEntriesInDateImportanceAndIdOrder) {
     AddEntry({.id = 1, .date = "2004-01-12", .description = "A", .importance = 2});
     AddEntry({.id = 4, .date = "2004-01-12", .description = "D", .importance = 1});
     CMainView view;
-    view.RefreshList(0);
+    view.RefreshList(WorkingMode::TimeRegister);
     EXPECT_EQ(Column(view, 0), QStringList({"4", "1", "2", "3"}));
     EXPECT_EQ(Column(view, 1), QStringList({"1/12/2004", "1/12/2004", "1/12/2004", "1/13/2004"}));
     EXPECT_EQ(Column(view, 2), QStringList({"D", "A", "B", "C"}));
@@ -160,7 +160,7 @@ TEST_F(MainView, PeriodsKeepTheirCalendarDays) {
               " WHERE TimeRegister.OccurTime >= #1/11/2004# AND TimeRegister.OccurTime <= #1/17/2004#");
     // A program left open over the weekend shows the new week at its next rebuild.
     Clock::SetNow(QDateTime(QDate(2004, 1, 18), QTime(8, 0)));
-    view.RefreshList(0);
+    view.RefreshList(WorkingMode::TimeRegister);
     EXPECT_EQ(Column(view, 0).join(' '), "9");
 }
 
@@ -288,38 +288,41 @@ TEST_F(MainView, ColumnSetsNameTheirColumnsAndKeepTheirWidths) {
 
 TEST_F(MainView, ShortListsGiveTheScrollBarRoomToTheMainColumn) {
     struct Case {
-        int mode;
+        WorkingMode mode;
         int column;
         int baseWidth;  // without the 10 pixels
     };
     CMainView view;
     const auto [date, amount] = DateAndAmountWidths(view);
-    const Case cases[] = {{0, 2, 230 - date - amount}, {1, 2, 230}, {2, 1, 230}, {3, 1, 230}};
+    const Case cases[] = {{WorkingMode::TimeRegister, 2, 230 - date - amount},
+                          {WorkingMode::Categories, 2, 230},
+                          {WorkingMode::Roles, 1, 230},
+                          {WorkingMode::People, 1, 230}};
     for (const Case& c : cases) {
-        CurrentMode = uint8_t(c.mode);
+        CurrentMode = c.mode;
         for (int rows : {15, 16}) {
             for (const char* table : {"TimeRegister", "Category", "Role", "People"})
                 ExecSql(QStringLiteral("DELETE FROM %1 WHERE ID <> 1").arg(table));
             for (int i = 0; i < rows; ++i) {
-                if (c.mode == 0)
+                if (c.mode == WorkingMode::TimeRegister)
                     AddEntry({.id = i + 2, .date = "2004-01-12"});
                 else
-                    AddNamedItem(c.mode == 1   ? "Category"
-                                 : c.mode == 2 ? "Role"
-                                               : "People",
+                    AddNamedItem(c.mode == WorkingMode::Categories ? "Category"
+                                 : c.mode == WorkingMode::Roles    ? "Role"
+                                                                   : "People",
                                  i + 2, QStringLiteral("Item %1").arg(i, 2, 10, QChar('0')));
             }
             view.RefreshList(c.mode);
             ASSERT_EQ(view.Model()->rowCount(), rows);
             EXPECT_EQ(view.List()->columnWidth(c.column), c.baseWidth + (rows < 16 ? 10 : 0))
-                << "mode " << c.mode << " with " << rows << " rows";
+                << "mode " << int(c.mode) << " with " << rows << " rows";
         }
     }
 }
 
 TEST_F(MainView, ExtraWindowWidthGoesToTheMainColumn) {
     CMainView view;
-    view.RefreshList(0);
+    view.RefreshList(WorkingMode::TimeRegister);
     const int date = view.List()->columnWidth(1);
     const int desc = view.List()->columnWidth(2);
     const int amount = view.List()->columnWidth(3);
@@ -364,7 +367,7 @@ TEST_F(MainView, CategoriesAreEachFollowedByTheirSubcategories) {
     EXPECT_EQ(view.DurationLabel()->text(), "");
 
     ExecSql("DELETE FROM Category WHERE ID IN (3, 4)");
-    view.RefreshList(1);
+    view.RefreshList(WorkingMode::Categories);
     EXPECT_EQ(view.Model()->rowCount(), 3);
     EXPECT_EQ(view.CountLabel()->text(), "Total: 1 Category");
 }
@@ -391,13 +394,14 @@ TEST_F(MainView, NamedItemsInPriorityOrderWithoutTheReservedRows) {
 TEST_F(MainView, FailedFillShowsTheDatabaseMessageAndKeepsTheLabels) {
     AddEntry({.id = 2, .date = "2004-01-12", .minutes = 65});
     CMainView view;
-    view.RefreshList(0);
+    view.RefreshList(WorkingMode::TimeRegister);
     AppDatabase.SetPath(m_env.Dir() + "/missing.cdb");
     CScriptedPrompts prompts;
-    for (int mode : {0, 1, 2, 3, 4}) {
+    for (WorkingMode mode : {WorkingMode::TimeRegister, WorkingMode::Categories, WorkingMode::Roles,
+                             WorkingMode::People, WorkingMode::SearchResults}) {
         prompts.AnswerMessage(AnswerOk);
         view.RefreshList(mode);
-        EXPECT_EQ(view.Model()->rowCount(), 0) << "mode " << mode;
+        EXPECT_EQ(view.Model()->rowCount(), 0) << "mode " << int(mode);
         EXPECT_EQ(view.CountLabel()->text(), "Total: 1 Item");
         EXPECT_EQ(view.DurationLabel()->text(), "1:5");
         const auto& shown = prompts.Prompts().last();
@@ -412,13 +416,13 @@ TEST_F(MainView, FailedFillShowsTheDatabaseMessageAndKeepsTheLabels) {
 TEST_F(MainView, RebuildAsTheViewShowsTellsItsTroubleAfterTheShow) {
     const struct {
         const char* what;
-        uint8_t mode;
+        WorkingMode mode;
         bool databaseGone;
         QString told;
     } cases[] = {
-        {"time register, no database", 0, true, "Error when accessing database."},
-        {"analysis, no database", 5, true, "Error when accessing database."},
-        {"average without days", 5, false, "Cannot process this action."},
+        {"time register, no database", WorkingMode::TimeRegister, true, "Error when accessing database."},
+        {"analysis, no database", WorkingMode::Analysis, true, "Error when accessing database."},
+        {"average without days", WorkingMode::Analysis, false, "Cannot process this action."},
     };
     for (const auto& c : cases) {
         ResetStartupState();
@@ -442,7 +446,7 @@ TEST_F(MainView, RebuildAsTheViewShowsTellsItsTroubleAfterTheShow) {
 TEST_F(MainView, DirtyListIsRebuiltAfterItsNextPaint) {
     AddEntry({.id = 2, .date = "2004-01-12"});
     CMainView view;
-    view.RefreshList(0);
+    view.RefreshList(WorkingMode::TimeRegister);
     AddEntry({.id = 3, .date = "2004-01-13"});
     view.grab();
     QApplication::processEvents();
@@ -475,7 +479,7 @@ TEST_F(MainView, RowStatusColoursTheTextOnlyWithAlterColor) {
     CMainView view;
     for (bool alter : {true, false}) {
         AppSettings.alterColor = alter;
-        view.RefreshList(0);
+        view.RefreshList(WorkingMode::TimeRegister);
         const QImage picture = view.List()->viewport()->grab().toImage();
         for (int row = 0; row < 4; ++row) {
             const int status = alter ? row : 0;
@@ -494,7 +498,7 @@ TEST_F(MainView, RowStatusColoursTheTextOnlyWithAlterColor) {
 TEST_F(MainView, MenuBelowTheRowsDeletesNothingThoughARowWasTappedBefore) {
     for (int id = 2; id <= 3; ++id) AddEntry({.id = id, .date = "2004-01-12"});
     CMainView view;
-    view.RefreshList(0);
+    view.RefreshList(WorkingMode::TimeRegister);
     QWidget* viewport = view.List()->viewport();
     const QRect lastRow = view.List()->visualRect(view.Model()->index(1, 2));
     Click(viewport, lastRow.center());
@@ -514,7 +518,7 @@ TEST_F(MainView, MenuBelowTheRowsDeletesNothingThoughARowWasTappedBefore) {
 TEST_F(MainView, ListMenuActsOnThePointedAtRow) {
     for (int id = 2; id <= 4; ++id) AddEntry({.id = id, .date = "2004-01-12"});
     CMainView view;
-    view.RefreshList(0);
+    view.RefreshList(WorkingMode::TimeRegister);
     QWidget* viewport = view.List()->viewport();
     auto rowPoint = [&](int row) { return view.List()->visualRect(view.Model()->index(row, 2)).center(); };
     Click(viewport, rowPoint(0));

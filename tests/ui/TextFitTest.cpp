@@ -110,7 +110,7 @@ TEST_F(TextFit, DatesAmountsAndTotalsAreDrawnWholeInEveryLocale) {
             AddEntry({.id = 4, .date = "2000-09-09", .minutes = 5});
             AddEntry({.id = 5, .date = "2000-11-28", .minutes = 1440});
             AddTotal(total.days, total.minutes);
-            m_view->RefreshList(0);
+            m_view->RefreshList(WorkingMode::TimeRegister);
             const std::string context = std::string(locale) + " " + total.text;
             EXPECT_EQ(m_view->DurationLabel()->text(),
                       CMainView::DurationText(3634 + total.days * 1440LL + total.minutes))
@@ -123,7 +123,7 @@ TEST_F(TextFit, DatesAmountsAndTotalsAreDrawnWholeInEveryLocale) {
 TEST_F(TextFit, TotalsLineShowsTheLargestCountBesideTheLargestTotal) {
     for (const char* locale : kLocales) {
         QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
-        m_view->RefreshList(0);
+        m_view->RefreshList(WorkingMode::TimeRegister);
         m_view->SetCountText(CountLabelText(1000000));
         m_view->SetDurationText(CMainView::DurationText(60000000LL + 59));
         ExpectDrawnWhole({}, locale);

@@ -10,24 +10,17 @@
 #include "resources/StringTable.h"
 #include "ui/edit/EditHelpers.h"
 
-namespace {
-
-constexpr uint8_t kRolesMode = 2;
-constexpr uint8_t kPeopleMode = 3;
-
-}  // namespace
-
 CPeopleDlg::CPeopleDlg(QWidget* parent)
     : CNamedItemDlg(QStringLiteral("peopleDialog"), tr("People"), parent) {
-    if (CurrentMode == kRolesMode)
+    if (CurrentMode == WorkingMode::Roles)
         SetTitleBand(tr("Role"));
-    else if (CurrentMode == kPeopleMode)
+    else if (CurrentMode == WorkingMode::People)
         SetTitleBand(tr("People"));
     LayOut();
 }
 
 QString CPeopleDlg::Table() {
-    return CurrentMode == kRolesMode ? QStringLiteral("Role") : QStringLiteral("People");
+    return CurrentMode == WorkingMode::Roles ? QStringLiteral("Role") : QStringLiteral("People");
 }
 
 bool CPeopleDlg::DoDataExchange(bool save) {

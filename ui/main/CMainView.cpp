@@ -129,7 +129,7 @@ CMainView::~CMainView() = default;
 
 void CMainView::BuildMenus() {
     QList<std::pair<int, QString>> modes;
-    for (int mode = 0; mode <= 5; ++mode) modes.append({ID_MODE_TIME_REGISTER + mode, ModeLabel(mode)});
+    for (WorkingMode mode : kWorkingModes) modes.append({ModeCommand(mode), ModeLabel(mode)});
     m_modeMenu = MakeRadioMenu(this, QStringLiteral("modeMenu"), modes);
     QList<std::pair<int, QString>> periods;
     for (int command = ID_PERIOD_WEEK; command <= ID_PERIOD_ALL; ++command)
@@ -141,28 +141,29 @@ QSize CMainView::sizeHint() const {
     return QSize(kBaseWidth, kBaseHeight);
 }
 
-QString CMainView::ModeLabel(int mode) {
+QString CMainView::ModeLabel(WorkingMode mode) {
     switch (mode) {
-        case 0:
+        case WorkingMode::TimeRegister:
             return tr("Time Register");
-        case 1:
+        case WorkingMode::Categories:
             return tr("Categories");
-        case 2:
+        case WorkingMode::Roles:
             return tr("Roles");
-        case 3:
+        case WorkingMode::People:
             return tr("People");
-        case 4:
+        case WorkingMode::SearchResults:
             return tr("Search results");
-        default:
-            return tr("Analysis");
+        case WorkingMode::Analysis:
+            break;
     }
+    return tr("Analysis");
 }
 
 void CMainView::SetModeBar(CModeBar* modeBar) {
     m_modeBar = modeBar;
     m_modeBar->SetItem(0, tr("Working mode"), m_modeMenu, ResourceIcon(QStringLiteral("mode")));
     m_modeBar->SetItemValue(0, ModeLabel(CurrentMode));
-    CheckCommand(*m_modeMenu, ID_MODE_TIME_REGISTER + CurrentMode);
+    CheckCommand(*m_modeMenu, ModeCommand(CurrentMode));
     ShowFilterItem();
 }
 
@@ -219,21 +220,21 @@ void CMainView::SetWorkingMode(int command) {
     switch (command) {
         case ID_MODE_TIME_REGISTER:
         case ID_MODE_SEARCH_RESULTS:
-            CurrentMode = command == ID_MODE_TIME_REGISTER ? 0 : 4;
+            CurrentMode = ModeOfCommand(command);
             if (m_modeBar)
                 ShowFilterItem();
             break;
         case ID_MODE_CATEGORIES:
         case ID_MODE_ROLES:
         case ID_MODE_PEOPLE:
-            CurrentMode = uint8_t(command - ID_MODE_TIME_REGISTER);
+            CurrentMode = ModeOfCommand(command);
             if (m_modeBar)
                 m_modeBar->HideItem(1);
             break;
         case ID_MODE_ANALYSIS:
             if (m_analysisKind == -1)
                 return;
-            CurrentMode = 5;
+            CurrentMode = WorkingMode::Analysis;
             break;
         default:
             return;
@@ -282,7 +283,7 @@ void CMainView::ClearRows() {
     m_selectedRow = -1;
 }
 
-void CMainView::RefreshList(int mode) {
+void CMainView::RefreshList(WorkingMode mode) {
     ListDirty = false;
     CWaitCursor wait;
     ClearRows();
@@ -290,24 +291,26 @@ void CMainView::RefreshList(int mode) {
     m_list->SetStrips(AppSettings.colorStrips);
     bool filled = true;
     switch (mode) {
-        case 0:
-        case 4:
+        case WorkingMode::TimeRegister:
+        case WorkingMode::SearchResults: {
+            const bool search = mode == WorkingMode::SearchResults;
             SetListColumns(1);
-            filled = FillTimeEntries(TimeEntryQuery(mode == 4), mode == 4 ? m_searchParams : QStringList());
+            filled = FillTimeEntries(TimeEntryQuery(search), search ? m_searchParams : QStringList());
             break;
-        case 1:
+        }
+        case WorkingMode::Categories:
             SetListColumns(2);
             filled = FillCategories();
             break;
-        case 2:
+        case WorkingMode::Roles:
             SetListColumns(0);
             filled = FillNamedItems(QStringLiteral("Role"));
             break;
-        case 3:
+        case WorkingMode::People:
             SetListColumns(0);
             filled = FillNamedItems(QStringLiteral("People"));
             break;
-        default:
+        case WorkingMode::Analysis:
             FillAnalysis();
             break;
     }
@@ -509,8 +512,8 @@ void CMainView::LayoutTotals() {
 QString CMainView::CellText(int row, int column) const {
     const size_t at = size_t(row);
     switch (CurrentMode) {
-        case 0:
-        case 4: {
+        case WorkingMode::TimeRegister:
+        case WorkingMode::SearchResults: {
             if (row < 0 || at >= m_timeRows.size())
                 return QString();
             const TimeEntryRow& entry = m_timeRows[at];
@@ -527,23 +530,24 @@ QString CMainView::CellText(int row, int column) const {
                     return QString();
             }
         }
-        case 1:
-        case 2:
-        case 3: {
+        case WorkingMode::Categories:
+        case WorkingMode::Roles:
+        case WorkingMode::People: {
             if (row < 0 || at >= m_namedRows.size())
                 return QString();
             const NamedItemRow& item = m_namedRows[at];
             if (column == 0)
                 return item.id;
-            if (CurrentMode == 1)
+            if (CurrentMode == WorkingMode::Categories)
                 return column == 1 ? item.type : column == 2 ? item.name : QString();
             return column == 1 ? item.name : QString();
         }
-        default:
-            if (row < 0 || at >= m_analysisRows.size())
-                return QString();
-            return AnalysisCellText(m_analysisRows[at], column);
+        case WorkingMode::Analysis:
+            break;
     }
+    if (row < 0 || at >= m_analysisRows.size())
+        return QString();
+    return AnalysisCellText(m_analysisRows[at], column);
 }
 
 QString CMainView::AnalysisCellText(const AnalysisRow& row, int column) const {
@@ -563,7 +567,7 @@ QString CMainView::AnalysisCellText(const AnalysisRow& row, int column) const {
 }
 
 int CMainView::RowStatus(int row) const {
-    if ((CurrentMode == 0 || CurrentMode == 4) && row >= 0 && size_t(row) < m_timeRows.size())
+    if (ListsTimeEntries(CurrentMode) && row >= 0 && size_t(row) < m_timeRows.size())
         return m_timeRows[size_t(row)].status;
     return 0;
 }
@@ -626,9 +630,9 @@ void CMainView::OnAnalyze() {
 }
 
 void CMainView::OnShowChart() {
-    if (CurrentMode != 5) {
+    if (CurrentMode != WorkingMode::Analysis) {
         OnAnalyze();
-        if (CurrentMode != 5)
+        if (CurrentMode != WorkingMode::Analysis)
             return;  // the dialog was cancelled
     }
     CChartWnd chart(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/AnalysisRow.h"
+#include "app/WorkingMode.h"
 #include "data/CAdoRecordset.h"
 #include "ui/edit/CTimeEntrySheet.h"
 #include "ui/main/CPeriod.h"
@@ -40,7 +41,7 @@ public:
     bool OnCommand(int command);
 
     void SetWorkingMode(int command);
-    void RefreshList(int mode);
+    void RefreshList(WorkingMode mode);
     void SetListColumns(int set);
     void SetPeriod(int command);
     // Minutes of "h:mm", "h: m" or "h:m"; 0 when the colon is missing or first.
@@ -57,7 +58,7 @@ public:
 
     // The duration label's text: "10:5".
     static QString DurationText(qint64 minutes);
-    static QString ModeLabel(int mode);
+    static QString ModeLabel(WorkingMode mode);
 
     // What the list shows in a cell of the current mode, and the status that colours a row.
     QString CellText(int row, int column) const;

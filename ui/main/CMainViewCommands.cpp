@@ -35,24 +35,25 @@ void Show(TimeEntryRow& row, const SavedEntry& saved) {
 // What the deleted row stands for in the current mode; false when the mode deletes nothing.
 bool KindOfRow(const CMainView& view, int row, DeleteKind& kind) {
     switch (CurrentMode) {
-        case 0:
-        case 4:
+        case WorkingMode::TimeRegister:
+        case WorkingMode::SearchResults:
             kind = DeleteKind::TimeEntry;
             return true;
-        case 1:
+        case WorkingMode::Categories:
             kind = view.m_namedRows[size_t(row)].type.trimmed() == QStringLiteral("0")
                        ? DeleteKind::Category
                        : DeleteKind::Subcategory;
             return true;
-        case 2:
+        case WorkingMode::Roles:
             kind = DeleteKind::Role;
             return true;
-        case 3:
+        case WorkingMode::People:
             kind = DeleteKind::Person;
             return true;
-        default:
-            return false;
+        case WorkingMode::Analysis:
+            break;
     }
+    return false;
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ void CMainView::NewTimeEntry() {
     SavedEntry saved;
     if (!AddTimeEntry(m_entrySheet, saved))
         return;
-    if (CurrentMode != 0) {
+    if (CurrentMode != WorkingMode::TimeRegister) {
         SetWorkingMode(ID_MODE_TIME_REGISTER);
         return;
     }
@@ -83,8 +84,8 @@ void CMainView::EditRow(int row) {
     if (row < 0)
         return;
     switch (CurrentMode) {
-        case 0:
-        case 4: {
+        case WorkingMode::TimeRegister:
+        case WorkingMode::SearchResults: {
             if (size_t(row) >= m_timeRows.size())
                 break;
             const qint64 total = ParseDurationText(DurationLabel()->text());
@@ -102,7 +103,7 @@ void CMainView::EditRow(int row) {
             }
             break;
         }
-        case 1: {
+        case WorkingMode::Categories: {
             if (size_t(row) >= m_namedRows.size())
                 break;
             CCategoryDlg dialog(this);
@@ -112,8 +113,8 @@ void CMainView::EditRow(int row) {
                 ListDirty = true;
             break;
         }
-        case 2:
-        case 3: {
+        case WorkingMode::Roles:
+        case WorkingMode::People: {
             if (size_t(row) >= m_namedRows.size())
                 break;
             CPeopleDlg dialog(this);
@@ -122,7 +123,7 @@ void CMainView::EditRow(int row) {
                 ListDirty = true;
             break;
         }
-        default:
+        case WorkingMode::Analysis:
             break;
     }
     if (ListDirty)
@@ -142,8 +143,7 @@ void CMainView::DeleteRow() {
         return;
     CWaitCursor wait;
     const QString id = CellText(row, 0);
-    const bool entries = CurrentMode == 0 || CurrentMode == 4;
-    if (entries) {
+    if (ListsTimeEntries(CurrentMode)) {
         SetDurationText(DurationText(AddMinutes(ParseDurationText(DurationLabel()->text()),
                                                 -ParseDurationText(m_timeRows[size_t(row)].AmountText()))));
     }
@@ -156,7 +156,7 @@ void CMainView::DeleteRow() {
         RefreshList(CurrentMode);
         return;
     }
-    if (CurrentMode != 0) {
+    if (CurrentMode != WorkingMode::TimeRegister) {
         ListDirty = true;
         RefreshList(CurrentMode);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WorkingMode.h"
 #include "ui/main/CPeriod.h"
 
 // Command ids of the main window: the command bar, the mode bar's menus and the list's menu.
@@ -21,3 +22,11 @@ enum Command {
     ID_RECORD_DELETE = 32812,
     ID_SHEET_SPLIT = 32799,
 };
+
+// The working-mode menu's command of a mode, and the mode of one of its commands.
+constexpr int ModeCommand(WorkingMode mode) {
+    return ID_MODE_TIME_REGISTER + int(mode);
+}
+constexpr WorkingMode ModeOfCommand(int command) {
+    return WorkingMode(command - ID_MODE_TIME_REGISTER);
+}
