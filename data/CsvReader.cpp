@@ -54,7 +54,7 @@ QChar CsvReader::Take() {
 }
 
 CsvReader::Result CsvReader::Fail(int field, const QString& why) {
-    m_error = tr("Line %1, field %2: %3").arg(m_line).arg(field).arg(why);
+    m_error = tr("Line %1, field %2: %3").arg(m_fieldLine).arg(field).arg(why);
     return Error;
 }
 
@@ -65,9 +65,11 @@ CsvReader::Result CsvReader::Next(QStringList& fields) {
     if (AtEnd())
         return m_broken ? Fail(1, tr("the file is not UTF-8 text.")) : End;
     m_recordLine = m_line;
+    m_fieldLine = m_line;
     qsizetype recordChars = 0;
     for (;;) {
         const int field = int(fields.size()) + 1;
+        m_fieldLine = m_line;
         QString text;
         if (Peek() == kQuote) {
             Take();

@@ -28,7 +28,7 @@ public:
 
     // The line the last record (or the error) started on, from 1.
     int Line() const { return m_recordLine; }
-    // Why the file was refused, naming the line and the field (from 1).
+    // Why the file was refused, naming the field (from 1) and the line it starts on.
     QString ErrorText() const { return m_error; }
 
 private:
@@ -50,5 +50,6 @@ private:
     bool m_broken = false;  // a NUL or a byte that is no UTF-8 ends the readable text
     int m_line = 1;
     int m_recordLine = 1;
+    int m_fieldLine = 1;  // where the field being read starts: an error names it
     QString m_error;
 };

@@ -137,7 +137,7 @@ public:
 
 private:
     void AddDescription(const QString& text) {
-        EntryLine& entry = m_parse.entry;
+        NamedEntry& entry = m_parse.entry;
         entry.description += (entry.description.isEmpty() ? QString() : QStringLiteral(" ")) + text;
     }
 
@@ -160,7 +160,7 @@ private:
     }
 
     bool TakeCategory(const QString& names, int slash) {
-        EntryLine& entry = m_parse.entry;
+        NamedEntry& entry = m_parse.entry;
         if (!entry.category.isEmpty())
             return Fail(tr("Only one category can be given."));
         entry.category = slash < 0 ? names : names.left(slash);

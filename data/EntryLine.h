@@ -1,8 +1,9 @@
 #pragma once
 
+#include "data/NamedEntry.h"
+
 #include <QDate>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -15,18 +16,7 @@
 //     !N ^N      importance and urgency, 1 to 5
 // and a duration (H:MM, 90m, 1.5h, 1h30m), a day (today, yesterday, a weekday name for the last
 // such day, today included, or YYYY-MM-DD). Every other word, and any word in quotes, is part of
-// the description. What the line leaves out stays unset, for the caller's defaults.
-struct EntryLine {
-    std::optional<int> minutes;
-    QString description;
-    QStringList roles;
-    QString person;
-    QString category;
-    QString subcategory;
-    std::optional<int> importance;
-    std::optional<int> urgency;
-    std::optional<QDate> day;
-};
+// the description. What the line leaves out stays unset. A line gives no status and no note.
 
 // Why a line was refused, and the characters of the word at fault.
 struct EntryLineError {
@@ -37,7 +27,7 @@ struct EntryLineError {
 
 // What a line gave: the entry, or the first error.
 struct EntryLineParse {
-    EntryLine entry;
+    NamedEntry entry;
     std::optional<EntryLineError> error;
 };
 

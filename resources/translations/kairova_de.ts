@@ -588,6 +588,33 @@
     </message>
 </context>
 <context>
+    <name>HamsterReader</name>
+    <message>
+        <source>Line %1, field &quot;%2&quot;: %3</source>
+        <translation>Zeile %1, Feld „%2“: %3</translation>
+    </message>
+    <message>
+        <source>the line ends before it.</source>
+        <translation>die Zeile endet davor.</translation>
+    </message>
+    <message>
+        <source>not a time such as 2026-12-25 08:30:00.</source>
+        <translation>keine Zeit wie 2026-12-25 08:30:00.</translation>
+    </message>
+    <message>
+        <source>the fact ends before it starts.</source>
+        <translation>der Eintrag endet, bevor er beginnt.</translation>
+    </message>
+    <message>
+        <source>the activity is empty.</source>
+        <translation>die Tätigkeit ist leer.</translation>
+    </message>
+    <message>
+        <source>Line 1: a Hamster export names the column &quot;%1&quot; in its first line.</source>
+        <translation>Zeile 1: ein Hamster-Export nennt die Spalte „%1“ in seiner ersten Zeile.</translation>
+    </message>
+</context>
+<context>
     <name>Kairova</name>
     <message>
         <source>N/A</source>
@@ -904,6 +931,41 @@
     <message>
         <source>Today&apos;s copy of the database could not be made as %1; Kairova goes on without it.</source>
         <translation>Die heutige Sicherungskopie der Datenbank konnte nicht als %1 angelegt werden; Kairova arbeitet ohne sie weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>TimewarriorReader</name>
+    <message>
+        <source>Line %1: this is no JSON (%2).</source>
+        <translation>Zeile %1: das ist kein JSON (%2).</translation>
+    </message>
+    <message>
+        <source>Line 1: a Timewarrior export is a list of intervals.</source>
+        <translation>Zeile 1: ein Timewarrior-Export ist eine Liste von Intervallen.</translation>
+    </message>
+    <message>
+        <source>Interval %1, field &quot;%2&quot;: %3</source>
+        <translation>Intervall %1, Feld „%2“: %3</translation>
+    </message>
+    <message>
+        <source>Interval %1: this is no interval.</source>
+        <translation>Intervall %1: das ist kein Intervall.</translation>
+    </message>
+    <message>
+        <source>not a time such as 20261225T083000Z.</source>
+        <translation>keine Zeit wie 20261225T083000Z.</translation>
+    </message>
+    <message>
+        <source>the interval ends before it starts.</source>
+        <translation>das Intervall endet, bevor es beginnt.</translation>
+    </message>
+    <message>
+        <source>not a list of names.</source>
+        <translation>keine Liste von Namen.</translation>
+    </message>
+    <message>
+        <source>not a text.</source>
+        <translation>kein Text.</translation>
     </message>
 </context>
 </TS>

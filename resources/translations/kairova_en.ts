@@ -588,6 +588,33 @@
     </message>
 </context>
 <context>
+    <name>HamsterReader</name>
+    <message>
+        <source>Line %1, field &quot;%2&quot;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line ends before it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a time such as 2026-12-25 08:30:00.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fact ends before it starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the activity is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line 1: a Hamster export names the column &quot;%1&quot; in its first line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Kairova</name>
     <message>
         <source>N/A</source>
@@ -903,6 +930,41 @@
     </message>
     <message>
         <source>Today&apos;s copy of the database could not be made as %1; Kairova goes on without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimewarriorReader</name>
+    <message>
+        <source>Line %1: this is no JSON (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line 1: a Timewarrior export is a list of intervals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval %1, field &quot;%2&quot;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval %1: this is no interval.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a time such as 20261225T083000Z.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the interval ends before it starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a list of names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a text.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -66,7 +66,7 @@ TEST(Csv, RefusesWhatIsNoSuchTextNamingLineAndField) {
         QByteArray bytes;
         const char* error;
     } cases[] = {
-        {"a,b\nc,\"open\nstill open", "Line 3, field 2: a quote is not closed."},
+        {"a,b\nc,\"open\nstill open", "Line 2, field 2: a quote is not closed."},
         {"a,b\nc,d\"e\n", "Line 2, field 2: a quote stands inside a field that does not start with one."},
         {"\"a\"b,c\n", "Line 1, field 1: text follows the closing quote."},
         {"a,b\nc,\xFF\xFE\n", "Line 2, field 2: the file is not UTF-8 text."},

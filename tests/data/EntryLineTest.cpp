@@ -10,7 +10,7 @@ namespace {
 const QDate kToday(2026, 12, 25);  // a Friday
 
 // An entry as one comparable text: every field, unset ones as "-".
-QString Fields(const EntryLine& e) {
+QString Fields(const NamedEntry& e) {
     const auto number = [](const std::optional<int>& v) {
         return v ? QString::number(*v) : QStringLiteral("-");
     };
