@@ -4,6 +4,7 @@
 #include "data/CAdoRecordset.h"
 #include "data/CTransaction.h"
 #include "data/Identifiers.h"
+#include "data/TableColumns.h"
 
 QStringList EntryRoleIds;
 
@@ -13,6 +14,11 @@ namespace {
 bool IsNamedTable(const QString& table) {
     IdTable unused;
     return IdTableFromName(table, unused);
+}
+
+bool IsSubcategoryTable(const QString& table) {
+    IdTable which;
+    return IdTableFromName(table, which) && which == IdTable::Subcategory;
 }
 
 // Identifiers and parents travel as decimal texts; anything else is refused before it nears SQL.
@@ -34,13 +40,58 @@ bool OpenByName(CAdoRecordset& rs, const QString& table, const QString& name, co
 }  // namespace
 
 bool FindById(CAdoRecordset& rs, const QString& id, const QString& table, int& failed) {
-    if (!IsNamedTable(table) || !IsDecimal(id) ||
-        !rs.Open(QStringLiteral("SELECT * FROM %1 WHERE ID = %2").arg(table, id))) {
+    NamedItem item;
+    const int found = IsDecimal(id) ? ReadNamedItem(rs, table, id.toLongLong(), item) : FindQueryFailed;
+    if (found == FindQueryFailed)
         failed = 1;
-        return false;
-    }
+    return found == FindFound;
+}
+
+int ReadNamedItem(CAdoRecordset& rs, const QString& table, qint64 id, NamedItem& item) {
+    if (!IsNamedTable(table) || !rs.Open(QStringLiteral("SELECT * FROM %1 WHERE ID = %2").arg(table).arg(id)))
+        return FindQueryFailed;
     rs.MoveFirst();
-    return !rs.IsEOF();
+    if (rs.IsEOF())
+        return FindNotFound;
+    const bool subcategory = IsSubcategoryTable(table);
+    item.id = rs.GetFieldInt64(NamedItemColumn::ID);
+    item.name = rs.GetFieldText(NamedItemColumn::Name);
+    item.priority = rs.GetFieldInt(NamedItemColumn::Priority);
+    if (subcategory) {
+        item.parent = rs.GetFieldInt64(SubcategoryColumn::Parent);
+        item.note = rs.GetFieldText(SubcategoryColumn::Note);
+    } else {
+        item.note = rs.GetFieldText(NamedItemColumn::Note);
+    }
+    return FindFound;
+}
+
+bool RewriteNamedItem(CAdoRecordset& rs, const QString& table, const NamedItem& item) {
+    if (!IsNamedTable(table))
+        return false;
+    const QString insert =
+        IsSubcategoryTable(table)
+            ? QStringLiteral("INSERT INTO Subcategory(ID,Name,Priority,Parent,Note) VALUES(%1,?,%2,%3,?)")
+                  .arg(item.id)
+                  .arg(item.priority)
+                  .arg(item.parent)
+            : QStringLiteral("INSERT INTO %1(ID,Name,Priority,Note) VALUES(%2,?,%3,?)")
+                  .arg(table)
+                  .arg(item.id)
+                  .arg(item.priority);
+    CTransaction transaction(AppDatabase);
+    // A row that is gone (deleted by another program) is not written back as a new one.
+    return transaction.IsActive() &&
+           rs.Open(QStringLiteral("DELETE FROM %1 WHERE ID=%2").arg(table).arg(item.id)) &&
+           rs.RowsChanged() > 0 && rs.Open(insert, {item.name, item.note}) && transaction.Commit();
+}
+
+bool ListNames(CAdoRecordset& rs, const QString& table, QStringList& names) {
+    if (!IsNamedTable(table) || !rs.Open(QStringLiteral("SELECT Name FROM %1 WHERE ID <> 1").arg(table)))
+        return false;
+    names.clear();
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) names << rs.GetFieldText(0);
+    return true;
 }
 
 int FindByName(CAdoRecordset& rs, const QString& table, const QString& name, QString& id,

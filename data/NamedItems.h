@@ -10,6 +10,16 @@ class CAdoRecordset;
 // The role identifiers (decimal texts) of the time entry being created or edited.
 extern QStringList EntryRoleIds;
 
+// One row of Role, People, Category or Subcategory. `parent`, the category a subcategory belongs
+// to, is stored for subcategories only.
+struct NamedItem {
+    qint64 id = 1;
+    QString name;
+    int priority = 1;
+    QString note;
+    qint64 parent = 1;
+};
+
 // Results of FindByName.
 enum FindResult { FindFound = 0, FindQueryFailed = 1, FindNotFound = 2 };
 // Results of CreateIfMissing: anything but CreateDone is a failure to create.
@@ -31,6 +41,17 @@ int FindByName(CAdoRecordset& rs, const QString& table, const QString& name, QSt
 // `id` receives the new identifier. A failed insert still uses up the identifier.
 int CreateIfMissing(CAdoRecordset& rs, const QString& name, const QString& table, QString& id,
                     uint8_t priority, const QString& parent = QString());
+
+// Reads the row `id` of `table` into `item` (FindFound, FindQueryFailed or FindNotFound).
+int ReadNamedItem(CAdoRecordset& rs, const QString& table, qint64 id, NamedItem& item);
+
+// Writes `item` over the row of its ID (a delete, then an insert of every column) in one
+// transaction, so that a failed insert keeps the row. False when that failed or the row is gone.
+bool RewriteNamedItem(CAdoRecordset& rs, const QString& table, const NamedItem& item);
+
+// The names of `table`, the reserved row left out, in the order stored; false when the query did
+// not open.
+bool ListNames(CAdoRecordset& rs, const QString& table, QStringList& names);
 
 // Fills EntryRoleIds with the Role of the entry's RoleTime rows in the order stored; a failed
 // query leaves it as it was.

@@ -36,6 +36,16 @@ qint64 TextToInt64(const QString& text) {
     return negative ? qint64(0 - value) : qint64(value);
 }
 
+bool IsDecimalId(const QString& text) {
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    bool inRange = false;
+    text.toLongLong(&inRange);
+    return inRange;
+}
+
 void TraceComError(long code) {
     DebugOutput(QStringLiteral("_com_issue_error(%1) %2")
                     .arg(code)

@@ -15,6 +15,10 @@ int TextToInt(const QString& text);
 // are read this way: a file merged or edited elsewhere may hold any 64-bit value in them.
 qint64 TextToInt64(const QString& text);
 
+// Identifiers travel as decimal texts; only such texts (digits alone, within 64 bits) are ever
+// written into a statement.
+bool IsDecimalId(const QString& text);
+
 // Writes "_com_issue_error(<code>)" and the store's generic text for that code to the debug
 // output. Never user data: the statement and its values are not written.
 void TraceComError(long code);

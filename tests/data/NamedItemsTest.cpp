@@ -77,6 +77,36 @@ TEST_F(NamedItemsTest, FindById) {
     EXPECT_EQ(failed, 1);
 }
 
+TEST_F(NamedItemsTest, ReadNamedItemTakesEveryColumnOfItsTable) {
+    ASSERT_TRUE(m_rs.Open("INSERT INTO Category VALUES(4,'Work',3,'paid')"));
+    ASSERT_TRUE(m_rs.Open("INSERT INTO Subcategory VALUES(6,'Calls',2,4,'short')"));
+    NamedItem item;
+    ASSERT_EQ(ReadNamedItem(m_rs, "Category", 4, item), FindFound);
+    EXPECT_EQ(item.id, 4);
+    EXPECT_EQ(item.name, "Work");
+    EXPECT_EQ(item.priority, 3);
+    EXPECT_EQ(item.note, "paid");
+    ASSERT_EQ(ReadNamedItem(m_rs, "Subcategory", 6, item), FindFound);
+    EXPECT_EQ(item.name, "Calls");
+    EXPECT_EQ(item.priority, 2);
+    EXPECT_EQ(item.parent, 4);
+    EXPECT_EQ(item.note, "short");
+    EXPECT_EQ(ReadNamedItem(m_rs, "Category", 6, item), FindNotFound);
+    EXPECT_EQ(ReadNamedItem(m_rs, "TimeRegister", 1, item), FindQueryFailed);
+}
+
+TEST_F(NamedItemsTest, RewriteNamedItemKeepsTheIdAndNeverBringsARowBack) {
+    ASSERT_TRUE(m_rs.Open("INSERT INTO Subcategory VALUES(6,'Calls',2,4,'short')"));
+    ASSERT_TRUE(m_rs.Open("INSERT INTO Role VALUES(3,'Coach',1,'')"));
+    EXPECT_TRUE(RewriteNamedItem(m_rs, "Subcategory", {6, "Phone calls", 5, "long", 7}));
+    EXPECT_TRUE(RewriteNamedItem(m_rs, "Role", {3, "Mentor", 4, "it's"}));
+    EXPECT_EQ(m_env.Query("SELECT * FROM Subcategory WHERE ID = 6"), "6|Phone calls|5|7|long");
+    EXPECT_EQ(m_env.Query("SELECT * FROM Role WHERE ID = 3"), "3|Mentor|4|it's");
+    EXPECT_FALSE(RewriteNamedItem(m_rs, "Role", {8, "Gone", 1, ""}));
+    EXPECT_FALSE(RewriteNamedItem(m_rs, "Role; DELETE FROM Role", {3, "x", 1, ""}));
+    EXPECT_EQ(m_env.Query("SELECT group_concat(Name) FROM Role"), "~,Mentor");
+}
+
 TEST_F(NamedItemsTest, RoleIdsOfEntryInLinkOrder) {
     for (const char* link : {"(3,40,1)", "(1,20,1)", "(2,30,2)", "(4,10,1)"})
         ASSERT_TRUE(

@@ -65,32 +65,26 @@ void CCategoryDlg::OnInitDialog() {
 void CCategoryDlg::LoadItem() {
     const QString table = m_kind == 1 ? QStringLiteral("Subcategory") : QStringLiteral("Category");
     CAdoRecordset rs(AppDatabase);
+    NamedItem item;
+    const int found =
+        IsDecimalId(m_itemId) ? ReadNamedItem(rs, table, m_itemId.toLongLong(), item) : FindQueryFailed;
     // These two are shown whatever the Silent option says: the dialog cannot do its work.
-    if (!IsDecimalId(m_itemId) ||
-        !rs.Open(QStringLiteral("SELECT * FROM %1 WHERE ID = %2").arg(table, m_itemId))) {
+    if (found == FindQueryFailed) {
         Prompts::MessageBox(this, LoadString(IDS_DATABASE_ERROR), LoadString(IDS_ATTENTION),
                             MsgIcon::Exclamation);
         return;
     }
-    rs.MoveFirst();
-    if (rs.IsEOF()) {
+    if (found == FindNotFound) {
         Prompts::MessageBox(this, LoadString(IDS_ITEM_NOT_FOUND), LoadString(IDS_ATTENTION),
                             MsgIcon::Exclamation);
         return;
     }
-    m_name = rs.GetFieldText(1);
-    m_priority = unsigned(TextToInt(rs.GetFieldText(2)));
-    if (m_kind == 1) {
-        m_note = rs.GetFieldText(4);
-        const QString parent = QString::number(TextToInt64(rs.GetFieldText(3)));
-        if (rs.Open(QStringLiteral("SELECT * FROM Category WHERE ID=%1").arg(parent))) {
-            rs.MoveFirst();
-            if (!rs.IsEOF())
-                m_parent = rs.GetFieldText(1);
-        }
-    } else {
-        m_note = rs.GetFieldText(3);
-    }
+    m_name = item.name;
+    m_priority = unsigned(item.priority);
+    m_note = item.note;
+    NamedItem parent;
+    if (m_kind == 1 && ReadNamedItem(rs, QStringLiteral("Category"), item.parent, parent) == FindFound)
+        m_parent = parent.name;
     UpdateData(false);
 }
 
@@ -159,14 +153,6 @@ bool CCategoryDlg::Save(const QString& parentId) {
     int failed = 0;
     if (!FindById(rs, m_itemId, table, failed))
         return failed == 0;
-    const QString insert =
-        m_kind == 1
-            ? QStringLiteral("INSERT INTO Subcategory(ID,Name,Priority,Parent,Note) VALUES(%1,?,%2,%3,?)")
-                  .arg(m_itemId)
-                  .arg(m_priority)
-                  .arg(parentId)
-            : QStringLiteral("INSERT INTO Category(ID,Name,Priority,Note) VALUES(%1,?,%2,?)")
-                  .arg(m_itemId)
-                  .arg(m_priority);
-    return RewriteRow(rs, table, m_itemId, insert, {m_name, m_note});
+    const NamedItem item{m_itemId.toLongLong(), m_name, int(m_priority), m_note, parentId.toLongLong()};
+    return IsDecimalId(m_itemId) && RewriteNamedItem(rs, table, item);
 }

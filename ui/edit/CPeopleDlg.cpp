@@ -8,7 +8,6 @@
 #include "platform/CSpinEdit.h"
 #include "platform/Prompts.h"
 #include "resources/StringTable.h"
-#include "ui/edit/EditHelpers.h"
 
 CPeopleDlg::CPeopleDlg(QWidget* parent)
     : CNamedItemDlg(QStringLiteral("peopleDialog"), tr("People"), parent) {
@@ -31,17 +30,19 @@ void CPeopleDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_prioritySpin->SetSpinRange(1, 5);
     CAdoRecordset rs(AppDatabase);
-    if (!IsDecimalId(m_itemId) ||
-        !rs.Open(QStringLiteral("SELECT * FROM %1 WHERE ID = %2").arg(Table(), m_itemId))) {
+    NamedItem item;
+    const int found =
+        IsDecimalId(m_itemId) ? ReadNamedItem(rs, Table(), m_itemId.toLongLong(), item) : FindQueryFailed;
+    if (found == FindQueryFailed) {
         Prompts::MessageBox(this, LoadString(IDS_DATABASE_ERROR), LoadString(IDS_ATTENTION),
                             MsgIcon::Exclamation);
-    } else if (rs.MoveFirst(), rs.IsEOF()) {
+    } else if (found == FindNotFound) {
         Prompts::MessageBox(this, LoadString(IDS_ITEM_NOT_FOUND), LoadString(IDS_ATTENTION),
                             MsgIcon::Exclamation);
     } else {
-        m_name = rs.GetFieldText(1);
-        m_priority = unsigned(TextToInt(rs.GetFieldText(2)));
-        m_note = rs.GetFieldText(3);
+        m_name = item.name;
+        m_priority = unsigned(item.priority);
+        m_note = item.note;
         UpdateData(false);
     }
     m_changed = 0;
@@ -64,10 +65,8 @@ void CPeopleDlg::OnOK() {
     CAdoRecordset rs(AppDatabase);
     int failed = 0;
     const bool exists = FindById(rs, m_itemId, table, failed);
-    const QString insert = QStringLiteral("INSERT INTO %1(ID,Name,Priority,Note) VALUES(%2,?,%3,?)")
-                               .arg(table, m_itemId)
-                               .arg(m_priority);
-    if (failed || (exists && !RewriteRow(rs, table, m_itemId, insert, {m_name, m_note})))
+    const NamedItem item{m_itemId.toLongLong(), m_name, int(m_priority), m_note};
+    if (failed || (exists && (!IsDecimalId(m_itemId) || !RewriteNamedItem(rs, table, item))))
         Prompts::MessageBox(this, LoadString(IDS_UPDATE_FAILED), AppTitle(), MsgIcon::Stop);
     QDialog::accept();
 }

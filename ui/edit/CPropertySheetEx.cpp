@@ -2,6 +2,7 @@
 
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
+#include "data/SqlHelpers.h"
 #include "platform/Prompts.h"
 #include "ui/edit/CAddRoleDlg.h"
 #include "ui/edit/CPropertyPageEx.h"

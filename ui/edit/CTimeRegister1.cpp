@@ -161,12 +161,10 @@ void CTimeRegister1::LoadEntry() {
             m_personId = rs.GetFieldText(4);
         }
     }
+    NamedItem person;
     if (IsDecimalId(m_personId) &&
-        rs.Open(QStringLiteral("SELECT * FROM PEOPLE WHERE ID = %1").arg(m_personId))) {
-        rs.MoveFirst();
-        if (!rs.IsEOF())
-            m_keyPerson = ShownName(rs.GetFieldText(1));
-    }
+        ReadNamedItem(rs, QStringLiteral("People"), m_personId.toLongLong(), person) == FindFound)
+        m_keyPerson = ShownName(person.name);
     m_personIdFor = SqlText(m_keyPerson);
     UpdateData(false);
 }

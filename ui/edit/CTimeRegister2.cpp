@@ -21,10 +21,10 @@ namespace {
 // The name column of the row with ID `id` in `table`, shown as the editors show names; empty
 // when there is no such row.
 QString NameOf(CAdoRecordset& rs, const QString& table, const QString& id) {
-    if (!IsDecimalId(id) || !rs.Open(QStringLiteral("SELECT * FROM %1 WHERE ID = %2").arg(table, id)))
+    NamedItem item;
+    if (!IsDecimalId(id) || ReadNamedItem(rs, table, id.toLongLong(), item) != FindFound)
         return QString();
-    rs.MoveFirst();
-    return rs.IsEOF() ? QString() : ShownName(rs.GetFieldText(1));
+    return ShownName(item.name);
 }
 
 }  // namespace

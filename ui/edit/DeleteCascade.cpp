@@ -3,7 +3,7 @@
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/CTransaction.h"
-#include "ui/edit/EditHelpers.h"
+#include "data/SqlHelpers.h"
 
 #include <vector>
 

@@ -9,9 +9,6 @@ class CAutoComboBox;
 // The reserved "none" rows are named "~"; every editor shows that name as empty text.
 QString ShownName(const QString& storedName);
 
-// Identifiers travel as decimal texts; only such texts are ever written into a statement.
-bool IsDecimalId(const QString& text);
-
 // Lists the names of `table` (Role, People or Category; the reserved row left out) in the box,
 // sorted by the box. A box that already lists the table as it stands keeps its list and shows
 // its first item again. Returns whether the box lists the names.
@@ -28,11 +25,6 @@ class QLineEdit;
 class QPlainTextEdit;
 void ShowText(QLineEdit& edit, const QString& text);
 void ShowText(QPlainTextEdit& edit, const QString& text);
-
-// Rewrites the row `id` of `table` (a delete, then `insert` with `params`) in one transaction,
-// so that a failed insert keeps the row. Returns whether both ran and the delete found the row.
-bool RewriteRow(CAdoRecordset& rs, const QString& table, const QString& id, const QString& insert,
-                const QStringList& params);
 
 // Lets a one-line box take a text of any length. QLineEdit takes 32,767 characters unless told
 // otherwise and drops the rest of a longer paste without a word; the editors store what was typed.
