@@ -7,36 +7,39 @@ namespace {
 struct KindTexts {
     const char* item;
     const char* chartTitle;
-    int columnSet;
+    ColumnSet columnSet;
 };
 
 const KindTexts kKinds[kAnalysisKindCount] = {
     {QT_TRANSLATE_NOOP("Kairova", "Total time-spending by Role"),
-     QT_TRANSLATE_NOOP("Kairova", "Total time spending for roles"), 3},
+     QT_TRANSLATE_NOOP("Kairova", "Total time spending for roles"), ColumnSet::Durations},
     {QT_TRANSLATE_NOOP("Kairova", "Total time-spending by Key Person"),
-     QT_TRANSLATE_NOOP("Kairova", "Total time spending for people"), 3},
+     QT_TRANSLATE_NOOP("Kairova", "Total time spending for people"), ColumnSet::Durations},
     {QT_TRANSLATE_NOOP("Kairova", "Total time-spending by Category"),
-     QT_TRANSLATE_NOOP("Kairova", "Total time spending for categories"), 4},
+     QT_TRANSLATE_NOOP("Kairova", "Total time spending for categories"), ColumnSet::DurationsWithType},
     {QT_TRANSLATE_NOOP("Kairova", "Average time-spending by Role/day"),
-     QT_TRANSLATE_NOOP("Kairova", "Average time spending for roles"), 3},
+     QT_TRANSLATE_NOOP("Kairova", "Average time spending for roles"), ColumnSet::Durations},
     {QT_TRANSLATE_NOOP("Kairova", "Average time-spending by Key Person/day"),
-     QT_TRANSLATE_NOOP("Kairova", "Average time spending for people"), 3},
+     QT_TRANSLATE_NOOP("Kairova", "Average time spending for people"), ColumnSet::Durations},
     {QT_TRANSLATE_NOOP("Kairova", "Average time-spending by Category/day"),
-     QT_TRANSLATE_NOOP("Kairova", "Average time spending for categories"), 4},
+     QT_TRANSLATE_NOOP("Kairova", "Average time spending for categories"), ColumnSet::DurationsWithType},
     {QT_TRANSLATE_NOOP("Kairova", "Total time-spending by important level"),
-     QT_TRANSLATE_NOOP("Kairova", "Total time spending for important levels"), 3},
+     QT_TRANSLATE_NOOP("Kairova", "Total time spending for important levels"), ColumnSet::Durations},
     {QT_TRANSLATE_NOOP("Kairova", "Total time-spending by urgent level"),
-     QT_TRANSLATE_NOOP("Kairova", "Total time spending for urgent levels"), 3},
+     QT_TRANSLATE_NOOP("Kairova", "Total time spending for urgent levels"), ColumnSet::Durations},
     {QT_TRANSLATE_NOOP("Kairova", "Average time-spending/day by importance"),
-     QT_TRANSLATE_NOOP("Kairova", "Average time spending for important levels"), 3},
+     QT_TRANSLATE_NOOP("Kairova", "Average time spending for important levels"), ColumnSet::Durations},
     {QT_TRANSLATE_NOOP("Kairova", "Average time-spending/day by urgency"),
-     QT_TRANSLATE_NOOP("Kairova", "Average time spending for urgent levels"), 3},
-    {QT_TRANSLATE_NOOP("Kairova", "Role's priority vs Important, Urgent"), nullptr, 5},
-    {QT_TRANSLATE_NOOP("Kairova", "Key person's priority vs Important, Urgent"), nullptr, 5},
-    {QT_TRANSLATE_NOOP("Kairova", "Category's priority vs Important, Urgent"), nullptr, 6},
-    {QT_TRANSLATE_NOOP("Kairova", "Statistic of status on Role"), nullptr, 4},
-    {QT_TRANSLATE_NOOP("Kairova", "Statistic of status on Key person"), nullptr, 4},
-    {QT_TRANSLATE_NOOP("Kairova", "Statistic of status on Category"), nullptr, 4},
+     QT_TRANSLATE_NOOP("Kairova", "Average time spending for urgent levels"), ColumnSet::Durations},
+    {QT_TRANSLATE_NOOP("Kairova", "Role's priority vs Important, Urgent"), nullptr, ColumnSet::Priorities},
+    {QT_TRANSLATE_NOOP("Kairova", "Key person's priority vs Important, Urgent"), nullptr,
+     ColumnSet::Priorities},
+    {QT_TRANSLATE_NOOP("Kairova", "Category's priority vs Important, Urgent"), nullptr,
+     ColumnSet::PrioritiesWithType},
+    {QT_TRANSLATE_NOOP("Kairova", "Statistic of status on Role"), nullptr, ColumnSet::DurationsWithType},
+    {QT_TRANSLATE_NOOP("Kairova", "Statistic of status on Key person"), nullptr,
+     ColumnSet::DurationsWithType},
+    {QT_TRANSLATE_NOOP("Kairova", "Statistic of status on Category"), nullptr, ColumnSet::DurationsWithType},
 };
 
 bool IsKind(int kind) {
@@ -55,8 +58,8 @@ QString AnalysisChartTitle(int kind) {
     return QCoreApplication::translate("Kairova", kKinds[kind].chartTitle);
 }
 
-int AnalysisColumnSet(int kind) {
-    return IsKind(kind) ? kKinds[kind].columnSet : 3;
+ColumnSet AnalysisColumnSet(int kind) {
+    return IsKind(kind) ? kKinds[kind].columnSet : ColumnSet::Durations;
 }
 
 bool IsAverageKind(int kind) {

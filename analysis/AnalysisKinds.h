@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/main/ColumnSet.h"
+
 #include <QString>
 
 // The sixteen analyses: 0 to 9 are the basic ones (totals and per-day averages, with a chart),
@@ -14,8 +16,8 @@ QString AnalysisKindText(int kind);
 // The title of the kind's chart; empty for the kinds without a chart (10 to 15).
 QString AnalysisChartTitle(int kind);
 
-// The main list's column set for the kind's table (3 to 6).
-int AnalysisColumnSet(int kind);
+// The main list's column set for the kind's table.
+ColumnSet AnalysisColumnSet(int kind);
 
 // True for the kinds that divide by the day count of the period (3, 4, 5, 8, 9).
 bool IsAverageKind(int kind);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/AnalysisRow.h"
+#include "ui/main/ColumnSet.h"
 
 #include <QString>
 
@@ -9,7 +10,7 @@
 // What an analysis run leaves for the main view: the column set and rows of its table, the two
 // totals labels, and whether the view must warn that the action cannot be processed.
 struct AnalysisResult {
-    int columnSet = 3;
+    ColumnSet columnSet = ColumnSet::Durations;
     std::vector<AnalysisRow> rows;
     QString countLabel;
     QString durationLabel;

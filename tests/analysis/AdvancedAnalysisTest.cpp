@@ -20,7 +20,7 @@ TEST_F(AdvancedAnalysisTest, PriorityBesideMinuteWeightedImportanceAndUrgency) {
     AddTimeEntry({.date = kToday, .duration = 60, .roles = {2}, .importance = 5, .urgency = 1});
     AddTimeEntry({.date = kToday, .duration = 30, .roles = {2}, .importance = 2, .urgency = 4});
     const AnalysisResult result = RunAnalysis(10, AllPeriod(), kNow);
-    EXPECT_EQ(result.columnSet, 5);
+    EXPECT_EQ(result.columnSet, ColumnSet::Priorities);
     // A role without time keeps its priority and leaves both means empty.
     EXPECT_EQ(FullLines(result), QStringList({"1||||1|", "3|Spare|||2|", "2|Lead||4.00|3|2.00"}));
     EXPECT_EQ(result.countLabel, "Total: 3 Items");
@@ -47,7 +47,7 @@ TEST_F(AdvancedAnalysisTest, CategoryPrioritiesListEverySubcategory) {
         {.date = kToday, .duration = 20, .category = 2, .subcategory = 2, .importance = 4, .urgency = 2});
     AddTimeEntry({.date = kToday, .duration = 20, .category = 2, .importance = 1, .urgency = 1});
     const AnalysisResult result = RunAnalysis(12, AllPeriod(), kNow);
-    EXPECT_EQ(result.columnSet, 6);
+    EXPECT_EQ(result.columnSet, ColumnSet::PrioritiesWithType);
     EXPECT_EQ(FullLines(result), QStringList({"1||0||1|", "1|  - |1||1|", "2|Work|0|2.50|4|1.50",
                                               "3|  - Calls|1||2|", "2|  - Mail|1|4.00|5|2.00"}));
     EXPECT_EQ(result.countLabel, "Total: 5 Items");
@@ -59,7 +59,7 @@ TEST_F(AdvancedAnalysisTest, PersonStatusLinesLeaveOutStatusesWithoutEntries) {
     AddTimeEntry({.date = kToday, .people = 2, .status = 3});
     AddTimeEntry({.date = kToday, .people = 2, .status = 1});
     const AnalysisResult result = RunAnalysis(14, AllPeriod(), kNow);
-    EXPECT_EQ(result.columnSet, 4);
+    EXPECT_EQ(result.columnSet, ColumnSet::DurationsWithType);
     EXPECT_EQ(FullLines(result),
               QStringList({"2|Ann|0|3||", "2|  - Completed|2|2||", "2|  - Failed|2|1||", "1||0|0||"}));
     EXPECT_EQ(result.countLabel, "Total: 4 Items");

@@ -21,7 +21,7 @@ TEST_F(BasicAnalysisTest, RoleTotalsCountAnEntryFullyForEachOfItsRoles) {
     AddNamedItem("Role", 4, "Idle", 5);
     AddTimeEntry({.date = kNow.date(), .duration = 90, .roles = {2, 3}});
     const AnalysisResult result = RunAnalysis(0, AllPeriod(), kNow);
-    EXPECT_EQ(result.columnSet, 3);
+    EXPECT_EQ(result.columnSet, ColumnSet::Durations);
     // Priority, then name ("~" after the letters); the reserved row is listed with an empty name,
     // idle roles with '0: 0'.
     EXPECT_EQ(FullLines(result), QStringList({"3|A||1:30||", "2|B||1:30||", "1|||0: 0||", "4|Idle||0: 0||"}));
@@ -57,7 +57,7 @@ TEST_F(BasicAnalysisTest, CategoriesListTheirSubcategoriesWithoutCountingThemTwi
     // A subcategory counts only under the category its entry names.
     AddTimeEntry({.date = kNow.date(), .duration = 45, .category = 3, .subcategory = 3});
     const AnalysisResult result = RunAnalysis(2, AllPeriod(), kNow);
-    EXPECT_EQ(result.columnSet, 4);
+    EXPECT_EQ(result.columnSet, ColumnSet::DurationsWithType);
     EXPECT_EQ(FullLines(result),
               QStringList({"2|Work|0|2:40||", "3|  - Calls|1|0:30||", "2|  - Mail|1|2: 0||",
                            "4|  - |1|0: 0||", "1||0|0: 0||", "1|  - |1|0: 0||", "3|Home|0|0:45||"}));

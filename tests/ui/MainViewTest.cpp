@@ -243,35 +243,38 @@ TEST_F(MainView, ColumnSetsNameTheirColumnsAndKeepTheirWidths) {
     CMainView view;
     const auto [date, amount] = DateAndAmountWidths(view);
     struct Case {
-        int set;
+        ColumnSet set;
         QStringList headings;
         QList<int> widths;
         QList<bool> right;
     };
     const Case cases[] = {
-        {0, {"ID", "Name"}, {0, 230}, {false, false}},
-        {1,
+        {ColumnSet::Names, {"ID", "Name"}, {0, 230}, {false, false}},
+        {ColumnSet::TimeEntries,
          {"ID", "Date", "Desc", "Amount"},
          {0, date, 230 - date - amount, amount},
          {false, false, false, true}},
-        {2, {"ID", "Type", "Name"}, {0, 0, 230}, {false, false, false}},
-        {3, {"ID", "Name", "Duration"}, {0, 180, 50}, {false, false, true}},
-        {4, {"ID", "Name", "Duration", "Type"}, {0, 180, 50, 0}, {false, false, true, false}},
-        {5,
+        {ColumnSet::Categories, {"ID", "Type", "Name"}, {0, 0, 230}, {false, false, false}},
+        {ColumnSet::Durations, {"ID", "Name", "Duration"}, {0, 180, 50}, {false, false, true}},
+        {ColumnSet::DurationsWithType,
+         {"ID", "Name", "Duration", "Type"},
+         {0, 180, 50, 0},
+         {false, false, true, false}},
+        {ColumnSet::Priorities,
          {"ID", "Name", "Priority", "Important", "Urgent"},
          {0, 140, 20, 35, 35},
          {false, false, true, true, true}},
-        {6,
+        {ColumnSet::PrioritiesWithType,
          {"ID", "Name", "Priority", "Important", "Urgent", "Type"},
          {0, 140, 20, 35, 35, 0},
          {false, false, true, true, true, true}},
     };
     for (const Case& c : cases) {
         view.SetListColumns(c.set);
-        ASSERT_EQ(view.Model()->columnCount(), c.headings.size()) << "set " << c.set;
+        ASSERT_EQ(view.Model()->columnCount(), c.headings.size()) << "set " << int(c.set);
         for (int i = 0; i < c.headings.size(); ++i) {
             EXPECT_EQ(view.Model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString(), c.headings[i]);
-            EXPECT_EQ(view.List()->columnWidth(i), c.widths[i]) << "set " << c.set << " column " << i;
+            EXPECT_EQ(view.List()->columnWidth(i), c.widths[i]) << "set " << int(c.set) << " column " << i;
             EXPECT_EQ(view.List()->isColumnHidden(i), c.widths[i] == 0);
             EXPECT_EQ(view.Model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).isValid(), true);
         }
@@ -279,10 +282,10 @@ TEST_F(MainView, ColumnSetsNameTheirColumnsAndKeepTheirWidths) {
         for (int i = 0; i < c.headings.size(); ++i)
             EXPECT_EQ(bool(view.Model()->index(0, i).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight),
                       c.right[i])
-                << "set " << c.set << " column " << i;
+                << "set " << int(c.set) << " column " << i;
         view.Model()->SetRowCount(0);
     }
-    view.SetListColumns(1);
+    view.SetListColumns(ColumnSet::TimeEntries);
     EXPECT_EQ(view.List()->columnWidth(1) + view.List()->columnWidth(2) + view.List()->columnWidth(3), 230);
 }
 

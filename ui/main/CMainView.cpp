@@ -294,20 +294,20 @@ void CMainView::RefreshList(WorkingMode mode) {
         case WorkingMode::TimeRegister:
         case WorkingMode::SearchResults: {
             const bool search = mode == WorkingMode::SearchResults;
-            SetListColumns(1);
+            SetListColumns(ColumnSet::TimeEntries);
             filled = FillTimeEntries(TimeEntryQuery(search), search ? m_searchParams : QStringList());
             break;
         }
         case WorkingMode::Categories:
-            SetListColumns(2);
+            SetListColumns(ColumnSet::Categories);
             filled = FillCategories();
             break;
         case WorkingMode::Roles:
-            SetListColumns(0);
+            SetListColumns(ColumnSet::Names);
             filled = FillNamedItems(QStringLiteral("Role"));
             break;
         case WorkingMode::People:
-            SetListColumns(0);
+            SetListColumns(ColumnSet::Names);
             filled = FillNamedItems(QStringLiteral("People"));
             break;
         case WorkingMode::Analysis:
@@ -399,17 +399,17 @@ bool CMainView::FillNamedItems(const QString& table) {
     return true;
 }
 
-void CMainView::SetListColumns(int set) {
+void CMainView::SetListColumns(ColumnSet set) {
     // The headings are never shown; they name the columns, for a screen reader too.
     const QString id = tr("ID");
     const QString name = tr("Name");
     std::vector<ListColumn> columns;
     switch (set) {
-        case 0:
+        case ColumnSet::Names:
             columns = {{id, 0}, {name, 230}};
             m_mainColumn = 1;
             break;
-        case 1: {
+        case ColumnSet::TimeEntries: {
             const int sample =
                 QFontMetrics(m_list->font()).horizontalAdvance(ShortDateText(QDate(2003, 12, 30)));
             columns = {
@@ -419,25 +419,26 @@ void CMainView::SetListColumns(int set) {
             FitColumn(columns, 3, {kWidestAmount});
             break;
         }
-        case 2:
+        case ColumnSet::Categories:
             columns = {{id, 0}, {tr("Type"), 0}, {name, 230}};
             m_mainColumn = 2;
             break;
-        case 3:
-        case 4:
+        case ColumnSet::Durations:
+        case ColumnSet::DurationsWithType:
             columns = {{id, 0}, {name, 180}, {tr("Duration"), 50, true}};
-            if (set == 4)
+            if (set == ColumnSet::DurationsWithType)
                 columns.push_back({tr("Type"), 0});
             m_mainColumn = 1;
             FitColumn(columns, 2, AnalysisTexts(2));
             break;
-        default:
+        case ColumnSet::Priorities:
+        case ColumnSet::PrioritiesWithType:
             columns = {{id, 0},
                        {name, 140},
                        {tr("Priority"), 20, true},
                        {tr("Important"), 35, true},
                        {tr("Urgent"), 35, true}};
-            if (set == 6)
+            if (set == ColumnSet::PrioritiesWithType)
                 columns.push_back({tr("Type"), 0, true});
             m_mainColumn = 1;
             for (int column = 2; column <= 4; ++column) FitColumn(columns, column, AnalysisTexts(column));

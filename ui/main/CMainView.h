@@ -5,6 +5,7 @@
 #include "data/CAdoRecordset.h"
 #include "ui/edit/CTimeEntrySheet.h"
 #include "ui/main/CPeriod.h"
+#include "ui/main/ColumnSet.h"
 #include "ui/main/NamedItemRow.h"
 #include "ui/main/TimeEntryRow.h"
 
@@ -42,7 +43,7 @@ public:
 
     void SetWorkingMode(int command);
     void RefreshList(WorkingMode mode);
-    void SetListColumns(int set);
+    void SetListColumns(ColumnSet set);
     void SetPeriod(int command);
     // Minutes of "h:mm", "h: m" or "h:m"; 0 when the colon is missing or first.
     static qint64 ParseDurationText(const QString& text);
