@@ -91,6 +91,8 @@ private:
                              QT_TRANSLATE_NOOP("HamsterReader", "not a time such as 2026-12-25 08:30:00."));
         if (end <= start)
             return FailField(End, QT_TRANSLATE_NOOP("HamsterReader", "the fact ends before it starts."));
+        if (IsTooLong(start, end))
+            return FailField(End, QT_TRANSLATE_NOOP("HamsterReader", "the fact is longer than a year."));
         NamedEntry what;
         what.description = Field(fields, Activity);
         if (what.description.trimmed().isEmpty())

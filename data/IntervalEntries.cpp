@@ -21,6 +21,10 @@ NamedEntry OnDay(const NamedEntry& what, const QDate& day, int minutes) {
 
 }  // namespace
 
+bool IsTooLong(const QDateTime& start, const QDateTime& end) {
+    return start.secsTo(end) > kLongestIntervalDays * kMinutesPerDay * kSecondsPerMinute;
+}
+
 std::vector<NamedEntry> EntriesOfInterval(const NamedEntry& what, const QDateTime& start,
                                           const QDateTime& end) {
     const QDateTime from = start.toLocalTime();

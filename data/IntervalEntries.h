@@ -15,6 +15,13 @@ struct ImportedEntries {
     QString error;
 };
 
+// The longest interval an import takes: a longer one is taken for a mistake, not split into a day's
+// entries for each of its days.
+constexpr qint64 kLongestIntervalDays = 366;
+
+// Whether the interval from `start` to `end` is longer than kLongestIntervalDays.
+bool IsTooLong(const QDateTime& start, const QDateTime& end);
+
 // The entries the interval from `start` to `end` makes, each a copy of `what` with its day and
 // minutes set: one on the day it starts, or, for an interval longer than a day, one for each day
 // it touches, split at local midnight. A part's minutes are rounded to the nearest minute, and a

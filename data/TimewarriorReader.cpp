@@ -84,6 +84,8 @@ ImportedEntries ReadTimewarrior(const QByteArray& json) {
                         QT_TRANSLATE_NOOP("TimewarriorReader", "not a time such as 20261225T083000Z."));
         if (end <= start)
             return fail("end", QT_TRANSLATE_NOOP("TimewarriorReader", "the interval ends before it starts."));
+        if (IsTooLong(start, end))
+            return fail("end", QT_TRANSLATE_NOOP("TimewarriorReader", "the interval is longer than a year."));
         NamedEntry what;
         if (!ReadTags(interval.value(QLatin1String("tags")), what.roles))
             return fail("tags", QT_TRANSLATE_NOOP("TimewarriorReader", "not a list of names."));

@@ -517,6 +517,65 @@
     </message>
 </context>
 <context>
+    <name>EntryFormat</name>
+    <message>
+        <source>a subcategory needs its category.</source>
+        <translation>eine Unterkategorie braucht ihre Kategorie.</translation>
+    </message>
+    <message>
+        <source>not a day such as 2026-12-25.</source>
+        <translation>kein Tag wie 2026-12-25.</translation>
+    </message>
+    <message>
+        <source>not a duration such as 1:30.</source>
+        <translation>keine Dauer wie 1:30.</translation>
+    </message>
+    <message>
+        <source>a duration is from 1 minute to 24 hours.</source>
+        <translation>eine Dauer liegt zwischen 1 Minute und 24 Stunden.</translation>
+    </message>
+    <message>
+        <source>the duration is not the minutes&apos;.</source>
+        <translation>die Dauer weicht von den Minuten ab.</translation>
+    </message>
+    <message>
+        <source>a level is a number from 1 to 5.</source>
+        <translation>eine Stufe ist eine Zahl von 1 bis 5.</translation>
+    </message>
+    <message>
+        <source>not N/A, Completed, In process or Failed.</source>
+        <translation>nicht N/A, Completed, In process oder Failed.</translation>
+    </message>
+    <message>
+        <source>%1, field &quot;%2&quot;: %3</source>
+        <translation>%1, Feld „%2“: %3</translation>
+    </message>
+    <message>
+        <source>Line 1: the column &quot;%1&quot; is missing.</source>
+        <translation>Zeile 1: die Spalte „%1“ fehlt.</translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Line %1: this is no JSON list of entries.</source>
+        <translation>Zeile %1: das ist keine JSON-Liste von Einträgen.</translation>
+    </message>
+    <message>
+        <source>Entry %1</source>
+        <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <source>%1: this is no entry.</source>
+        <translation>%1: das ist kein Eintrag.</translation>
+    </message>
+    <message>
+        <source>%1, field &quot;%2&quot;: not a text or number.</source>
+        <translation>%1, Feld „%2“: weder Text noch Zahl.</translation>
+    </message>
+</context>
+<context>
     <name>EntryLine</name>
     <message>
         <source>A quote is not closed.</source>
@@ -612,6 +671,10 @@
     <message>
         <source>Line 1: a Hamster export names the column &quot;%1&quot; in its first line.</source>
         <translation>Zeile 1: ein Hamster-Export nennt die Spalte „%1“ in seiner ersten Zeile.</translation>
+    </message>
+    <message>
+        <source>the fact is longer than a year.</source>
+        <translation>der Eintrag ist länger als ein Jahr.</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1029,10 @@
     <message>
         <source>not a text.</source>
         <translation>kein Text.</translation>
+    </message>
+    <message>
+        <source>the interval is longer than a year.</source>
+        <translation>das Intervall ist länger als ein Jahr.</translation>
     </message>
 </context>
 </TS>

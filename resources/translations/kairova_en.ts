@@ -517,6 +517,65 @@
     </message>
 </context>
 <context>
+    <name>EntryFormat</name>
+    <message>
+        <source>a subcategory needs its category.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a day such as 2026-12-25.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a duration such as 1:30.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a duration is from 1 minute to 24 hours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the duration is not the minutes&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a level is a number from 1 to 5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not N/A, Completed, In process or Failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, field &quot;%2&quot;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line 1: the column &quot;%1&quot; is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1: this is no JSON list of entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: this is no entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, field &quot;%2&quot;: not a text or number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EntryLine</name>
     <message>
         <source>A quote is not closed.</source>
@@ -611,6 +670,10 @@
     </message>
     <message>
         <source>Line 1: a Hamster export names the column &quot;%1&quot; in its first line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fact is longer than a year.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -965,6 +1028,10 @@
     </message>
     <message>
         <source>not a text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the interval is longer than a year.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
