@@ -2,7 +2,7 @@
 
 #include "app/AppSettings.h"
 #include "data/Identifiers.h"
-#include "data/NamedItems.h"
+#include "data/RoleLinks.h"
 
 WorkingMode CurrentMode = WorkingMode::TimeRegister;
 bool ListDirty = true;

@@ -9,7 +9,7 @@
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/Identifiers.h"
-#include "data/NamedItems.h"
+#include "data/RoleLinks.h"
 #include "platform/Prompts.h"
 #include "ui/edit/CTimeEntrySheet.h"
 #include "ui/edit/CTimeRegister1.h"

@@ -6,8 +6,6 @@
 #include "data/Identifiers.h"
 #include "data/TableColumns.h"
 
-QStringList EntryRoleIds;
-
 namespace {
 
 // Table names reach the statements as text; only the program's own four are let through.
@@ -37,6 +35,21 @@ bool OpenByName(CAdoRecordset& rs, const QString& table, const QString& name, co
                    {name});
 }
 
+// The current row of a "SELECT *" on a named table.
+NamedItem ItemOfRow(CAdoRecordset& rs, bool subcategory) {
+    NamedItem item;
+    item.id = rs.GetFieldInt64(NamedItemColumn::ID);
+    item.name = rs.GetFieldText(NamedItemColumn::Name);
+    item.priority = rs.GetFieldInt(NamedItemColumn::Priority);
+    if (subcategory) {
+        item.parent = rs.GetFieldInt64(SubcategoryColumn::Parent);
+        item.note = rs.GetFieldText(SubcategoryColumn::Note);
+    } else {
+        item.note = rs.GetFieldText(NamedItemColumn::Note);
+    }
+    return item;
+}
+
 }  // namespace
 
 bool FindById(CAdoRecordset& rs, const QString& id, const QString& table, int& failed) {
@@ -53,16 +66,7 @@ int ReadNamedItem(CAdoRecordset& rs, const QString& table, qint64 id, NamedItem&
     rs.MoveFirst();
     if (rs.IsEOF())
         return FindNotFound;
-    const bool subcategory = IsSubcategoryTable(table);
-    item.id = rs.GetFieldInt64(NamedItemColumn::ID);
-    item.name = rs.GetFieldText(NamedItemColumn::Name);
-    item.priority = rs.GetFieldInt(NamedItemColumn::Priority);
-    if (subcategory) {
-        item.parent = rs.GetFieldInt64(SubcategoryColumn::Parent);
-        item.note = rs.GetFieldText(SubcategoryColumn::Note);
-    } else {
-        item.note = rs.GetFieldText(NamedItemColumn::Note);
-    }
+    item = ItemOfRow(rs, IsSubcategoryTable(table));
     return FindFound;
 }
 
@@ -139,16 +143,13 @@ int CreateIfMissing(CAdoRecordset& rs, const QString& name, const QString& table
     return CreateDone;
 }
 
-int RoleIdsOfEntry(CAdoRecordset& rs, const QString& entryId) {
-    if (!IsDecimal(entryId) ||
-        !rs.Open(QStringLiteral("SELECT Role,TimeRegister FROM RoleTime WHERE TimeRegister = %1 ORDER BY ID")
-                     .arg(entryId)))
-        return 0;
-    rs.MoveFirst();
-    EntryRoleIds.clear();
-    while (!rs.IsEOF()) {
-        EntryRoleIds.append(rs.GetFieldText(0));
-        rs.MoveNext();
-    }
-    return 0;
+bool ListSubcategories(CAdoRecordset& rs, qint64 parent, ItemOrder order,
+                       const std::function<void(const NamedItem&)>& take) {
+    const QString sql =
+        QStringLiteral("SELECT * FROM Subcategory WHERE ID <> 1 AND Parent = %1").arg(parent) +
+        (order == ItemOrder::ByPriority ? QStringLiteral("  ORDER BY Priority,Name") : QString());
+    if (!rs.Open(sql))
+        return false;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) take(ItemOfRow(rs, true));
+    return true;
 }

@@ -4,11 +4,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 class CAdoRecordset;
-
-// The role identifiers (decimal texts) of the time entry being created or edited.
-extern QStringList EntryRoleIds;
 
 // One row of Role, People, Category or Subcategory. `parent`, the category a subcategory belongs
 // to, is stored for subcategories only.
@@ -53,6 +51,10 @@ bool RewriteNamedItem(CAdoRecordset& rs, const QString& table, const NamedItem& 
 // not open.
 bool ListNames(CAdoRecordset& rs, const QString& table, QStringList& names);
 
-// Fills EntryRoleIds with the Role of the entry's RoleTime rows in the order stored; a failed
-// query leaves it as it was.
-int RoleIdsOfEntry(CAdoRecordset& rs, const QString& entryId);
+// The order of a list of items: as the lists show them (by priority, then name), or as stored.
+enum class ItemOrder { ByPriority, AsStored };
+
+// Hands the subcategories of the category `parent` to `take`, the reserved one left out; false
+// when the query did not open.
+bool ListSubcategories(CAdoRecordset& rs, qint64 parent, ItemOrder order,
+                       const std::function<void(const NamedItem&)>& take);

@@ -107,16 +107,4 @@ TEST_F(NamedItemsTest, RewriteNamedItemKeepsTheIdAndNeverBringsARowBack) {
     EXPECT_EQ(m_env.Query("SELECT group_concat(Name) FROM Role"), "~,Mentor");
 }
 
-TEST_F(NamedItemsTest, RoleIdsOfEntryInLinkOrder) {
-    for (const char* link : {"(3,40,1)", "(1,20,1)", "(2,30,2)", "(4,10,1)"})
-        ASSERT_TRUE(
-            m_rs.Open(QStringLiteral("INSERT INTO RoleTime(ID,Role,TimeRegister) VALUES%1").arg(link)));
-    RoleIdsOfEntry(m_rs, "1");
-    EXPECT_EQ(EntryRoleIds, QStringList({"20", "40", "10"}));
-    RoleIdsOfEntry(m_rs, "x");  // a query that cannot run leaves the list alone
-    EXPECT_EQ(EntryRoleIds, QStringList({"20", "40", "10"}));
-    RoleIdsOfEntry(m_rs, "5");
-    EXPECT_TRUE(EntryRoleIds.isEmpty());
-}
-
 }  // namespace

@@ -1,4 +1,4 @@
-#include "data/NamedItems.h"
+#include "data/RoleLinks.h"
 #include "tests/edit/EditFixture.h"
 #include "tests/support/WidgetEvents.h"
 #include "ui/edit/CAddRoleDlg.h"

@@ -17,6 +17,7 @@
 #include "data/CAdoRecordset.h"
 #include "data/Identifiers.h"
 #include "data/NamedItems.h"
+#include "data/RoleLinks.h"
 #include "tests/edit/EditFixture.h"
 #include "ui/edit/CTimeEntrySheet.h"
 #include "ui/edit/CTimeRegister1.h"

@@ -1,6 +1,6 @@
 #include "analysis/Analysis.h"
 #include "app/AppSettings.h"
-#include "data/NamedItems.h"
+#include "data/RoleLinks.h"
 #include "resources/StringTable.h"
 #include "tests/edit/EditFixture.h"
 #include "ui/edit/CTimeEntrySheet.h"

@@ -1,6 +1,6 @@
 #include "app/AppSettings.h"
 #include "data/Identifiers.h"
-#include "data/NamedItems.h"
+#include "data/RoleLinks.h"
 #include "platform/Clock.h"
 #include "resources/StringTable.h"
 #include "tests/edit/EditFixture.h"

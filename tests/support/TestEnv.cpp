@@ -2,7 +2,7 @@
 
 #include "data/CAdoConnection.h"
 #include "data/Identifiers.h"
-#include "data/NamedItems.h"
+#include "data/RoleLinks.h"
 #include "data/Schema.h"
 
 #include <QDir>

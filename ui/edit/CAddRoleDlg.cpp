@@ -3,6 +3,7 @@
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/NamedItems.h"
+#include "data/RoleLinks.h"
 #include "data/SqlHelpers.h"
 #include "platform/CWaitCursor.h"
 #include "platform/Prompts.h"

@@ -2,7 +2,7 @@
 
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
-#include "data/SqlHelpers.h"
+#include "data/RoleLinks.h"
 #include "platform/Prompts.h"
 #include "ui/edit/CAddRoleDlg.h"
 #include "ui/edit/CPropertyPageEx.h"
@@ -135,19 +135,11 @@ void CPropertySheetEx::OnInitDialog() {
 
 void CPropertySheetEx::LoadRoleNames() {
     m_roleNames.clear();
-    if (!IsDecimalId(m_entryId))
-        return;
     CAdoRecordset rs(AppDatabase);
-    if (!rs.Open(
-            QStringLiteral("SELECT Role.Name, Role.Priority, RoleTime.ID FROM Role INNER JOIN RoleTime ON "
-                           "Role.ID=RoleTime.Role WHERE RoleTime.TimeRegister=%1 ORDER BY RoleTime.ID")
-                .arg(m_entryId)))
+    QStringList names;
+    if (!RoleNamesOfEntry(rs, m_entryId, names))
         return;
-    rs.MoveFirst();
-    while (!rs.IsEOF()) {
-        m_roleNames.append(ShownName(rs.GetFieldText(0)));
-        rs.MoveNext();
-    }
+    for (const QString& name : names) m_roleNames.append(ShownName(name));
 }
 
 void CPropertySheetEx::OnOK() {

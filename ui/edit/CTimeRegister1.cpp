@@ -4,8 +4,10 @@
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/NamedItems.h"
+#include "data/RoleLinks.h"
 #include "data/ShortDate.h"
 #include "data/SqlHelpers.h"
+#include "data/TimeEntries.h"
 #include "platform/CSpinEdit.h"
 #include "platform/CWaitCursor.h"
 #include "platform/Clock.h"
@@ -18,6 +20,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -138,28 +142,21 @@ void CTimeRegister1::LoadEntry() {
         return;
     CWaitCursor wait;
     CAdoRecordset rs(AppDatabase);
-    if (rs.Open(QStringLiteral("SELECT Role.Name, Role.Priority,RoleTime.ID FROM Role INNER JOIN RoleTime ON "
-                               "Role.ID=RoleTime.Role WHERE RoleTime.TimeRegister=%1 ORDER BY RoleTime.ID")
-                    .arg(m_entryId))) {
-        rs.MoveFirst();
-        // The role is found again by name when the entry is saved.
-        if (!rs.IsEOF())
-            m_role = ShownName(rs.GetFieldText(0));
-    }
-    if (rs.Open(QStringLiteral("SELECT * FROM TimeRegister WHERE ID = %1").arg(m_entryId))) {
-        rs.MoveFirst();
-        if (!rs.IsEOF()) {
-            m_description = rs.GetFieldText(1);
-            const QDate date = ParseShortDate(rs.GetFieldText(2));
-            if (date.isValid())
-                m_date = QDateTime(date, QTime(0, 0));
-            const int duration = TextToInt(rs.GetFieldText(3));
-            m_hours = unsigned(duration / 60);
-            m_minutes = unsigned(duration % 60);
-            m_importance = unsigned(TextToInt(rs.GetFieldText(9)));
-            m_urgency = unsigned(TextToInt(rs.GetFieldText(10)));
-            m_personId = rs.GetFieldText(4);
-        }
+    QStringList roles;
+    // The role is found again by name when the entry is saved.
+    if (RoleNamesOfEntry(rs, m_entryId, roles) && !roles.isEmpty())
+        m_role = ShownName(roles.first());
+    TimeEntry entry;
+    if (ReadEntry(rs, m_entryId.toLongLong(), entry)) {
+        m_description = entry.description;
+        if (entry.day.isValid())
+            m_date = QDateTime(entry.day, QTime(0, 0));
+        const int duration = int(std::clamp<qint64>(entry.minutes, INT32_MIN, INT32_MAX));
+        m_hours = unsigned(duration / 60);
+        m_minutes = unsigned(duration % 60);
+        m_importance = unsigned(entry.importance);
+        m_urgency = unsigned(entry.urgency);
+        m_personId = QString::number(entry.person);
     }
     NamedItem person;
     if (IsDecimalId(m_personId) &&

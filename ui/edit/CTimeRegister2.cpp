@@ -5,6 +5,7 @@
 #include "data/CAdoRecordset.h"
 #include "data/NamedItems.h"
 #include "data/SqlHelpers.h"
+#include "data/TimeEntries.h"
 #include "platform/CWaitCursor.h"
 #include "platform/Prompts.h"
 #include "resources/StringTable.h"
@@ -110,17 +111,14 @@ void CTimeRegister2::LoadEntry() {
     m_categoryCombo->SetEditMargins();
     m_subcategoryCombo->SetEditMargins();
     CAdoRecordset rs(AppDatabase);
-    if (IsDecimalId(m_entryId) &&
-        rs.Open(QStringLiteral("SELECT * FROM TimeRegister WHERE ID = %1").arg(m_entryId))) {
-        rs.MoveFirst();
-        if (!rs.IsEOF()) {
-            m_note = rs.GetFieldText(8);
-            m_status = TextToInt(rs.GetFieldText(7));
-            m_categoryId = rs.GetFieldText(5);
-            m_subcategoryId = rs.GetFieldText(6);
-            m_category = NameOf(rs, QStringLiteral("Category"), m_categoryId);
-            m_subcategory = NameOf(rs, QStringLiteral("Subcategory"), m_subcategoryId);
-        }
+    TimeEntry entry;
+    if (IsDecimalId(m_entryId) && ReadEntry(rs, m_entryId.toLongLong(), entry)) {
+        m_note = entry.note;
+        m_status = entry.status;
+        m_categoryId = QString::number(entry.category);
+        m_subcategoryId = QString::number(entry.subcategory);
+        m_category = NameOf(rs, QStringLiteral("Category"), m_categoryId);
+        m_subcategory = NameOf(rs, QStringLiteral("Subcategory"), m_subcategoryId);
     }
     m_categoryIdFor = SqlText(m_category);
     m_subcategoryIdFor = SqlText(m_subcategory);
@@ -152,21 +150,20 @@ void CTimeRegister2::OnCategoryLeft() {
 
 void CTimeRegister2::RefillSubcategories(const QString& keptSubcategory) {
     CAdoRecordset rs(AppDatabase);
-    if (!rs.Open(
-            QStringLiteral("SELECT * FROM Subcategory WHERE ID <> 1 AND Parent = %1").arg(m_categoryId))) {
+    QStringList names;
+    const bool listed =
+        ListSubcategories(rs, m_categoryId.toLongLong(), ItemOrder::AsStored, [&](const NamedItem& item) {
+            names << item.name;
+            if (item.name == keptSubcategory && m_subcategoryIdFor.isEmpty()) {
+                m_subcategoryId = QString::number(item.id);
+                m_subcategoryIdFor = SqlText(item.name);
+            }
+        });
+    if (!listed) {
         if (!AppSettings.silent)
             Prompts::MessageBox(this, LoadString(IDS_DATABASE_ERROR), LoadString(IDS_APP_CAPTION),
                                 MsgIcon::Stop);
         return;
-    }
-    QStringList names;
-    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
-        const QString name = rs.GetFieldText(1);
-        names << name;
-        if (name == keptSubcategory && m_subcategoryIdFor.isEmpty()) {
-            m_subcategoryId = rs.GetFieldText(0);
-            m_subcategoryIdFor = SqlText(name);
-        }
     }
     m_subcategoryCombo->SetStrings(names);
     if (!m_subcategoryIdFor.isEmpty())

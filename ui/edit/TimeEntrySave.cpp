@@ -4,10 +4,11 @@
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/CTransaction.h"
-#include "data/Identifiers.h"
 #include "data/NamedItems.h"
+#include "data/RoleLinks.h"
 #include "data/ShortDate.h"
 #include "data/SqlHelpers.h"
+#include "data/TimeEntries.h"
 #include "platform/CWaitCursor.h"
 #include "platform/Prompts.h"
 #include "resources/StringTable.h"
@@ -33,10 +34,6 @@ const NameRule kRole{"Role", "role", IDS_CREATE_ROLE, IDS_ROLE_FAILED};
 const NameRule kPerson{"People", "keyPerson", IDS_CREATE_PERSON, IDS_PERSON_FAILED};
 const NameRule kCategory{"Category", "category", IDS_CREATE_CATEGORY, IDS_CATEGORY_FAILED};
 const NameRule kSubcategory{"Subcategory", "subcategory", IDS_CREATE_SUBCATEGORY, IDS_SUBCATEGORY_FAILED};
-
-const QString kInsertEntry = QStringLiteral(
-    "INSERT INTO TimeRegister(ID,Description,OccurTime,Duration,People,Category,Subcategory,Status,Note,"
-    "Importance,Urgency) VALUES(%1,?,#%2#,%3,%4,%5,%6,%7,?,%8,%9)");
 
 int Say(StringId text, StringId caption, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok) {
     return Prompts::MessageBox(QApplication::activeWindow(), LoadString(text), LoadString(caption), icon,
@@ -105,46 +102,6 @@ enum class Attempt {
     Again,  // told why: the sheet opens again with what was typed
 };
 
-// The columns of page 2 as stored, so that rewriting page 1's columns keeps them.
-struct OptionalColumns {
-    QString category = QStringLiteral("1");
-    QString subcategory = QStringLiteral("1");
-    int status = 0;
-    QString note;
-};
-
-bool ReadOptionalColumns(CAdoRecordset& rs, const QString& entryId, OptionalColumns& columns) {
-    if (!rs.Open(QStringLiteral("SELECT Category,Subcategory,Status,Note FROM TimeRegister WHERE ID=%1")
-                     .arg(entryId)))
-        return false;
-    rs.MoveFirst();
-    if (rs.IsEOF())
-        return true;
-    columns.category = QString::number(rs.GetFieldInt64(0));
-    columns.subcategory = QString::number(rs.GetFieldInt64(1));
-    columns.status = TextToInt(rs.GetFieldText(2));
-    columns.note = rs.GetFieldText(3);
-    return true;
-}
-
-// The role of the entry's primary link (its lowest ID) as stored; empty when it has no link.
-bool ReadPrimaryRole(CAdoRecordset& rs, const QString& entryId, QString& roleId) {
-    if (!IsDecimalId(entryId) ||
-        !rs.Open(QStringLiteral("SELECT Role FROM RoleTime WHERE TimeRegister = %1 ORDER BY ID LIMIT 1")
-                     .arg(entryId)))
-        return false;
-    rs.MoveFirst();
-    roleId = rs.IsEOF() ? QString() : rs.GetFieldText(0);
-    return true;
-}
-
-// The first half of a rewrite: an entry that is gone (deleted by another program) fails the
-// rewrite rather than coming back as a new row.
-bool DeleteEntryRow(CAdoRecordset& rs, const QString& entryId) {
-    return rs.Open(QStringLiteral("DELETE FROM TimeRegister WHERE ID=%1").arg(entryId)) &&
-           rs.RowsChanged() > 0;
-}
-
 SavedEntry SavedFrom(const QString& id, const CTimeRegister1& required, const CTimeRegister2& optional) {
     SavedEntry saved;
     saved.id = id;
@@ -200,38 +157,26 @@ Checked CheckOptional(CAdoRecordset& rs, CTimeRegister2& page) {
     return ResolveName(rs, page, kSubcategory, page.m_subcategory, page.m_subcategoryId, page.m_categoryId);
 }
 
-bool SaveRequired(CAdoRecordset& rs, CTimeRegister1& page, QString& entryId) {
+bool SaveRequired(CAdoRecordset& rs, const TimeEntryRequired& page, QString& entryId) {
     if (!IsDecimalId(page.m_personId) || (!page.m_isNew && !IsDecimalId(page.m_entryId)))
         return false;
     CTransaction transaction(AppDatabase);
-    if (!transaction.IsActive())
+    TimeEntry entry;
+    if (!transaction.IsActive() || (!page.m_isNew && !ReadEntry(rs, page.m_entryId.toLongLong(), entry)))
         return false;
-    OptionalColumns kept;
-    QString id;
-    if (page.m_isNew) {
-        id = QString::number(IssueId(IdTable::TimeRegister));
-    } else {
-        id = page.m_entryId;
-        if (!ReadOptionalColumns(rs, id, kept) || !DeleteEntryRow(rs, id))
-            return false;
-    }
-    const QString insert = kInsertEntry.arg(id, ShortDateText(page.m_date.date()))
-                               .arg(page.m_hours * 60 + page.m_minutes)
-                               .arg(page.m_personId, kept.category, kept.subcategory)
-                               .arg(kept.status)
-                               .arg(page.m_importance)
-                               .arg(page.m_urgency);
-    if (!rs.Open(insert, {page.m_description, kept.note}))
+    entry.description = page.m_description;
+    entry.day = page.m_date.date();
+    entry.minutes = page.m_hours * 60 + page.m_minutes;
+    entry.person = page.m_personId.toLongLong();
+    entry.importance = int(page.m_importance);
+    entry.urgency = int(page.m_urgency);
+    if (!(page.m_isNew ? InsertEntry(rs, entry) : RewriteEntry(rs, entry)) || !transaction.Commit())
         return false;
-    if (page.m_isNew && !PersistId(rs, IdTable::TimeRegister, id.toLongLong()))
-        return false;
-    if (!transaction.Commit())
-        return false;
-    entryId = id;
+    entryId = QString::number(entry.id);
     return true;
 }
 
-bool SaveRoles(CAdoRecordset& rs, CTimeRegister1& page, const QString& entryId) {
+bool SaveRoles(CAdoRecordset& rs, const TimeEntryRequired& page, const QString& entryId) {
     CTransaction transaction(AppDatabase);
     if (!transaction.IsActive())
         return false;
@@ -240,7 +185,7 @@ bool SaveRoles(CAdoRecordset& rs, CTimeRegister1& page, const QString& entryId) 
         // An existing entry's list holds its links in link order, the primary first. The Role box
         // is the primary role: it takes that place, and the role it replaces goes.
         QString stored;
-        if (!ReadPrimaryRole(rs, entryId, stored) || !UnlinkRoles(rs, entryId))
+        if (!PrimaryRoleOfEntry(rs, entryId, stored) || !UnlinkRoles(rs, entryId))
             return false;
         if (!further.isEmpty() && further.first() == stored)
             further.removeFirst();
@@ -254,63 +199,18 @@ bool SaveRoles(CAdoRecordset& rs, CTimeRegister1& page, const QString& entryId) 
     return transaction.Commit();
 }
 
-bool SaveOptional(CAdoRecordset& rs, CTimeRegister2& page) {
+bool SaveOptional(CAdoRecordset& rs, const TimeEntryOptional& page) {
     if (!IsDecimalId(page.m_entryId) || !IsDecimalId(page.m_categoryId) || !IsDecimalId(page.m_subcategoryId))
         return false;
     CTransaction transaction(AppDatabase);
-    if (!transaction.IsActive() ||
-        !rs.Open(QStringLiteral("SELECT * FROM TimeRegister WHERE ID=%1").arg(page.m_entryId)))
+    TimeEntry entry;
+    if (!transaction.IsActive() || !ReadEntry(rs, page.m_entryId.toLongLong(), entry))
         return false;
-    rs.MoveFirst();
-    if (rs.IsEOF())
-        return false;
-    const QString description = rs.GetFieldText(1);
-    const QString occurTime = rs.GetFieldText(2);
-    const qint64 duration = rs.GetFieldInt64(3);
-    const qint64 people = rs.GetFieldInt64(4);
-    const int importance = TextToInt(rs.GetFieldText(9));
-    const int urgency = TextToInt(rs.GetFieldText(10));
-    const QString insert = kInsertEntry.arg(page.m_entryId, occurTime)
-                               .arg(duration)
-                               .arg(people)
-                               .arg(page.m_categoryId, page.m_subcategoryId)
-                               .arg(page.m_status)
-                               .arg(importance)
-                               .arg(urgency);
-    return DeleteEntryRow(rs, page.m_entryId) && rs.Open(insert, {description, page.m_note}) &&
-           transaction.Commit();
-}
-
-bool FindRoleLink(CAdoRecordset& rs, const QString& entryId, const QString& roleId, QString& linkId) {
-    if (!rs.Open(QStringLiteral("SELECT * FROM RoleTime WHERE TimeRegister = %1 AND Role = %2")
-                     .arg(entryId, roleId)))
-        return false;
-    rs.MoveFirst();
-    if (rs.IsEOF())
-        return false;
-    linkId = rs.GetFieldText(0);
-    return true;
-}
-
-bool LinkRole(CAdoRecordset& rs, const QString& entryId, const QString& roleId) {
-    if (!IsDecimalId(entryId) || !IsDecimalId(roleId))
-        return false;
-    QString linkId;
-    if (FindRoleLink(rs, entryId, roleId, linkId))
-        return true;
-    CTransaction transaction(AppDatabase);
-    if (!transaction.IsActive())
-        return false;
-    const int64_t id = IssueId(IdTable::RoleTime);
-    return rs.Open(QStringLiteral("INSERT INTO RoleTime(ID, Role, TimeRegister) VALUES(%1,%2,%3)")
-                       .arg(id)
-                       .arg(roleId, entryId)) &&
-           PersistId(rs, IdTable::RoleTime, id) && transaction.Commit();
-}
-
-bool UnlinkRoles(CAdoRecordset& rs, const QString& entryId) {
-    return IsDecimalId(entryId) &&
-           rs.Open(QStringLiteral("DELETE FROM RoleTime WHERE TimeRegister = %1").arg(entryId));
+    entry.category = page.m_categoryId.toLongLong();
+    entry.subcategory = page.m_subcategoryId.toLongLong();
+    entry.status = page.m_status;
+    entry.note = page.m_note;
+    return RewriteEntry(rs, entry) && transaction.Commit();
 }
 
 namespace {

@@ -6,6 +6,8 @@ class CAdoRecordset;
 class CTimeEntrySheet;
 class CTimeRegister1;
 class CTimeRegister2;
+struct TimeEntryOptional;
+struct TimeEntryRequired;
 
 // What the list needs of an entry just saved.
 struct SavedEntry {
@@ -53,17 +55,10 @@ Checked CheckOptional(CAdoRecordset& rs, CTimeRegister2& page);
 
 // Page 1's row: a new entry takes the next identifier (handed back in `entryId`); an existing
 // one is rewritten under its own and keeps its stored category, subcategory, status and note.
-bool SaveRequired(CAdoRecordset& rs, CTimeRegister1& page, QString& entryId);
+bool SaveRequired(CAdoRecordset& rs, const TimeEntryRequired& page, QString& entryId);
 // The entry's links: the Role box's role (the reserved role 1 when empty) first, then the further
 // roles of EntryRoleIds. An existing entry's old links go; its old primary role, first in
 // EntryRoleIds, is replaced by the Role box's, not kept beside it.
-bool SaveRoles(CAdoRecordset& rs, CTimeRegister1& page, const QString& entryId);
+bool SaveRoles(CAdoRecordset& rs, const TimeEntryRequired& page, const QString& entryId);
 // Page 2's columns, written over the stored row.
-bool SaveOptional(CAdoRecordset& rs, CTimeRegister2& page);
-
-// Adds the link of `roleId` to the entry unless it exists.
-bool LinkRole(CAdoRecordset& rs, const QString& entryId, const QString& roleId);
-// True when the entry is linked to the role; `linkId` receives the link's ID.
-bool FindRoleLink(CAdoRecordset& rs, const QString& entryId, const QString& roleId, QString& linkId);
-// Removes every link of the entry.
-bool UnlinkRoles(CAdoRecordset& rs, const QString& entryId);
+bool SaveOptional(CAdoRecordset& rs, const TimeEntryOptional& page);

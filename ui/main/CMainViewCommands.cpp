@@ -2,7 +2,7 @@
 #include "analysis/AnalysisText.h"
 #include "app/AppSettings.h"
 #include "app/AppState.h"
-#include "data/NamedItems.h"
+#include "data/RoleLinks.h"
 #include "platform/CWaitCursor.h"
 #include "platform/Prompts.h"
 #include "resources/StringTable.h"

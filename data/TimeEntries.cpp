@@ -1,0 +1,66 @@
+#include "data/TimeEntries.h"
+
+#include "data/CAdoConnection.h"
+#include "data/CAdoRecordset.h"
+#include "data/CTransaction.h"
+#include "data/Identifiers.h"
+#include "data/ShortDate.h"
+#include "data/TableColumns.h"
+
+namespace {
+
+const QString kInsertEntry = QStringLiteral(
+    "INSERT INTO TimeRegister(ID,Description,OccurTime,Duration,People,Category,Subcategory,Status,Note,"
+    "Importance,Urgency) VALUES(%1,?,#%2#,%3,%4,%5,%6,%7,?,%8,%9)");
+
+// Every column of the row; the day goes in as a date literal, so a day that is not one fails.
+bool InsertRow(CAdoRecordset& rs, const TimeEntry& entry) {
+    if (!entry.day.isValid())
+        return false;
+    const QString insert = kInsertEntry.arg(QString::number(entry.id), ShortDateText(entry.day))
+                               .arg(entry.minutes)
+                               .arg(QString::number(entry.person), QString::number(entry.category),
+                                    QString::number(entry.subcategory))
+                               .arg(entry.status)
+                               .arg(entry.importance)
+                               .arg(entry.urgency);
+    return rs.Open(insert, {entry.description, entry.note});
+}
+
+}  // namespace
+
+bool ReadEntry(CAdoRecordset& rs, qint64 id, TimeEntry& entry) {
+    if (!rs.Open(QStringLiteral("SELECT * FROM TimeRegister WHERE ID = %1").arg(id)))
+        return false;
+    rs.MoveFirst();
+    if (rs.IsEOF())
+        return false;
+    entry.id = rs.GetFieldInt64(TimeRegisterColumn::ID);
+    entry.description = rs.GetFieldText(TimeRegisterColumn::Description);
+    // The day comes back in the list's short-date form, which reads back into the same day.
+    entry.day = ParseShortDate(rs.GetFieldText(TimeRegisterColumn::OccurTime));
+    entry.minutes = rs.GetFieldInt64(TimeRegisterColumn::Duration);
+    entry.person = rs.GetFieldInt64(TimeRegisterColumn::People);
+    entry.category = rs.GetFieldInt64(TimeRegisterColumn::Category);
+    entry.subcategory = rs.GetFieldInt64(TimeRegisterColumn::Subcategory);
+    entry.status = rs.GetFieldInt(TimeRegisterColumn::Status);
+    entry.note = rs.GetFieldText(TimeRegisterColumn::Note);
+    entry.importance = rs.GetFieldInt(TimeRegisterColumn::Importance);
+    entry.urgency = rs.GetFieldInt(TimeRegisterColumn::Urgency);
+    return true;
+}
+
+bool InsertEntry(CAdoRecordset& rs, TimeEntry& entry) {
+    CTransaction transaction(AppDatabase);
+    if (!transaction.IsActive())
+        return false;
+    entry.id = IssueId(IdTable::TimeRegister);
+    return InsertRow(rs, entry) && PersistId(rs, IdTable::TimeRegister, entry.id) && transaction.Commit();
+}
+
+bool RewriteEntry(CAdoRecordset& rs, const TimeEntry& entry) {
+    CTransaction transaction(AppDatabase);
+    return transaction.IsActive() &&
+           rs.Open(QStringLiteral("DELETE FROM TimeRegister WHERE ID=%1").arg(entry.id)) &&
+           rs.RowsChanged() > 0 && InsertRow(rs, entry) && transaction.Commit();
+}
