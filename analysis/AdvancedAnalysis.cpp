@@ -35,47 +35,52 @@ void SetMeans(AnalysisRow& line, const std::optional<WeightedMeans>& means) {
     line.urgent = QString::asprintf("%#.2f", double(means->urgency));
 }
 
-AnalysisBy ByOfKind(int kind) {
-    switch (kind) {
-        case 10:
-        case 13:
+// The advanced kinds are by role, key person or category.
+AnalysisBy ItemsBy(AnalysisSubject subject) {
+    switch (subject) {
+        case AnalysisSubject::Role:
             return AnalysisBy::Role;
-        case 11:
-        case 14:
+        case AnalysisSubject::People:
             return AnalysisBy::People;
         default:
             return AnalysisBy::Category;
     }
 }
 
-void LoadKindRecords(int kind, const QString& condition, CAnalysisRecords& records) {
+void LoadPriorityRecords(AnalysisSubject subject, const QString& condition, CAnalysisRecords& records) {
     using F = RecordField;
-    switch (kind) {
-        case 10:
+    switch (subject) {
+        case AnalysisSubject::Role:
             LoadRecords(
                 QStringLiteral("SELECT RoleTime.Role, TimeRegister.Duration, TimeRegister.Importance, "
                                "TimeRegister.Urgency ") +
                     kRoleTimeJoin + condition,
                 {F::Role, F::Duration, F::Importance, F::Urgency}, records);
             break;
-        case 11:
+        case AnalysisSubject::People:
             LoadRecords(
                 QStringLiteral("SELECT People, Duration, Importance, Urgency FROM TimeRegister ") + condition,
                 {F::People, F::Duration, F::Importance, F::Urgency}, records);
             break;
-        case 12:
+        default:
             LoadRecords(
                 QStringLiteral(
                     "SELECT Category, Subcategory, Duration, Importance, Urgency FROM TimeRegister ") +
                     condition,
                 {F::Category, F::Subcategory, F::Duration, F::Importance, F::Urgency}, records);
             break;
-        case 13:
+    }
+}
+
+void LoadStatusRecords(AnalysisSubject subject, const QString& condition, CAnalysisRecords& records) {
+    using F = RecordField;
+    switch (subject) {
+        case AnalysisSubject::Role:
             LoadRecords(QStringLiteral("SELECT RoleTime.Role, TimeRegister.Status, TimeRegister.ID ") +
                             kRoleTimeJoin + condition,
                         {F::Role, F::Status, F::Unused}, records);
             break;
-        case 14:
+        case AnalysisSubject::People:
             LoadRecords(QStringLiteral("SELECT People,Status FROM TimeRegister ") + condition,
                         {F::People, F::Status}, records);
             break;
@@ -86,33 +91,34 @@ void LoadKindRecords(int kind, const QString& condition, CAnalysisRecords& recor
     }
 }
 
-QString MainQuery(int kind) {
-    switch (kind) {
-        case 10:
-            return QStringLiteral("SELECT * FROM Role ORDER BY Priority, Name");
-        case 11:
-            return QStringLiteral("SELECT * FROM People ORDER BY Priority, Name");
-        case 13:
-            return QStringLiteral("SELECT ID, Name, Priority FROM Role ORDER BY Priority, Name");
-        case 14:
-            return QStringLiteral("SELECT ID, Name, Priority FROM People ORDER BY Priority, Name");
+// The items the lines are of; the priority comparisons of roles and of people read whole rows.
+QString MainQuery(const AnalysisKindRow& kind) {
+    const bool wholeRows = kind.figure == AnalysisFigure::Priority;
+    switch (kind.subject) {
+        case AnalysisSubject::Role:
+            return wholeRows ? QStringLiteral("SELECT * FROM Role ORDER BY Priority, Name")
+                             : QStringLiteral("SELECT ID, Name, Priority FROM Role ORDER BY Priority, Name");
+        case AnalysisSubject::People:
+            return wholeRows
+                       ? QStringLiteral("SELECT * FROM People ORDER BY Priority, Name")
+                       : QStringLiteral("SELECT ID, Name, Priority FROM People ORDER BY Priority, Name");
         default:
             return QStringLiteral("SELECT ID, Name, Priority FROM Category ORDER BY Priority, Name");
     }
 }
 
-// Kinds 10 to 12: one line per item with its priority and weighted levels; kind 12 follows each
-// category with all its subcategories.
-void AddPriorityLines(int kind, CAdoRecordset& row, CAdoRecordset& subRs, const CAnalysisRecords& records,
-                      std::vector<AnalysisRow>& rows) {
-    const AnalysisBy by = ByOfKind(kind);
+// The priority comparisons: one line per item with its priority and weighted levels; the
+// comparison by category follows each category with all its subcategories.
+void AddPriorityLines(AnalysisSubject subject, CAdoRecordset& row, CAdoRecordset& subRs,
+                      const CAnalysisRecords& records, std::vector<AnalysisRow>& rows) {
+    const AnalysisBy by = ItemsBy(subject);
     AnalysisRow line;
     line.id = row.GetFieldText(0);
     line.name = DisplayName(row.GetFieldText(1));
     line.priority = row.GetFieldText(2);
     const int64_t id = TextToInt64(line.id);
     SetMeans(line, records.WeightedLevels(by, id));
-    if (kind != 12) {
+    if (subject != AnalysisSubject::Category) {
         rows.push_back(std::move(line));
         return;
     }
@@ -134,11 +140,11 @@ void AddStatusRows(std::vector<AnalysisRow>& rows, const CAnalysisRecords& recor
     for (int status = 0; status < 4; ++status) AddStatusRow(rows, records, by, idText, status, parent);
 }
 
-// Kinds 13 to 15: one line per item with its number of entries, then its status lines; kind 15
-// breaks a category with entries down by subcategory first.
-void AddStatusLines(int kind, CAdoRecordset& row, CAdoRecordset& subRs, const CAnalysisRecords& records,
-                    std::vector<AnalysisRow>& rows) {
-    const AnalysisBy by = ByOfKind(kind);
+// The counts by status: one line per item with its number of entries, then its status lines; the
+// count by category breaks a category with entries down by subcategory first.
+void AddStatusLines(AnalysisSubject subject, CAdoRecordset& row, CAdoRecordset& subRs,
+                    const CAnalysisRecords& records, std::vector<AnalysisRow>& rows) {
+    const AnalysisBy by = ItemsBy(subject);
     AnalysisRow line;
     line.id = row.GetFieldText(0);
     line.name = DisplayName(row.GetFieldText(1));
@@ -150,7 +156,7 @@ void AddStatusLines(int kind, CAdoRecordset& row, CAdoRecordset& subRs, const CA
     rows.push_back(std::move(line));
     if (count == 0)
         return;
-    if (kind != 15) {
+    if (subject != AnalysisSubject::Category) {
         AddStatusRows(rows, records, by, idText, -1);
         return;
     }
@@ -185,17 +191,22 @@ void AddStatusRow(std::vector<AnalysisRow>& rows, const CAnalysisRecords& record
 }
 
 AnalysisResult RunAdvancedAnalysis(int kind, const CPeriod& period, const QDateTime& now) {
+    const AnalysisKindRow& analysis = AnalysisKindOf(kind);
+    const bool priorities = analysis.figure == AnalysisFigure::Priority;
     AnalysisResult result;
-    result.columnSet = AnalysisColumnSet(kind);
-    CAnalysisRecords records(ByOfKind(kind));
-    LoadKindRecords(kind, period.Condition(now), records);
+    result.columnSet = analysis.columnSet;
+    CAnalysisRecords records(ItemsBy(analysis.subject));
+    if (priorities)
+        LoadPriorityRecords(analysis.subject, period.Condition(now), records);
+    else
+        LoadStatusRecords(analysis.subject, period.Condition(now), records);
     CAdoRecordset rs(AppDatabase);
     CAdoRecordset subRs(AppDatabase);
-    ForEachRow(rs, MainQuery(kind), [&](CAdoRecordset& row) {
-        if (kind <= 12)
-            AddPriorityLines(kind, row, subRs, records, result.rows);
+    ForEachRow(rs, MainQuery(analysis), [&](CAdoRecordset& row) {
+        if (priorities)
+            AddPriorityLines(analysis.subject, row, subRs, records, result.rows);
         else
-            AddStatusLines(kind, row, subRs, records, result.rows);
+            AddStatusLines(analysis.subject, row, subRs, records, result.rows);
     });
     result.countLabel = CountLabelText(int(result.rows.size()));
     return result;

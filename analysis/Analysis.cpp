@@ -6,11 +6,11 @@
 #include "analysis/BasicAnalysis.h"
 
 AnalysisResult RunAnalysis(int kind, const CPeriod& period, const QDateTime& now) {
-    if (kind < 0 || kind >= kAnalysisKindCount)
+    if (!IsAnalysisKind(kind))
         return AnalysisResult();
     BeginAnalysisRun();
-    AnalysisResult result = kind >= kBasicKindCount ? RunAdvancedAnalysis(kind, period, now)
-                                                    : RunBasicAnalysis(kind, period, now);
+    AnalysisResult result = AnalysisKindOf(kind).IsAdvanced() ? RunAdvancedAnalysis(kind, period, now)
+                                                              : RunBasicAnalysis(kind, period, now);
     result.databaseError = DatabaseUnusableInRun();
     return result;
 }

@@ -4,20 +4,44 @@
 
 #include <QString>
 
-// The sixteen analyses: 0 to 9 are the basic ones (totals and per-day averages, with a chart),
-// 10 to 15 the advanced ones (priority against importance and urgency, counts by status).
+// The sixteen analyses, numbered 0 to 15 wherever a kind is kept or passed on: 0 to 9 are the
+// basic ones (totals and per-day averages, with a chart), 10 to 15 the advanced ones (priority
+// against importance and urgency, counts by status).
 constexpr int kBasicKindCount = 10;
 constexpr int kAdvancedKindCount = 6;
 constexpr int kAnalysisKindCount = kBasicKindCount + kAdvancedKindCount;
 
+// What a kind's lines stand for.
+enum class AnalysisSubject { Role, People, Category, Importance, Urgency };
+
+// What a kind's figure tells: the minutes, the minutes per day of the period, the item's priority
+// beside the weighted importance and urgency, or the number of entries by status.
+enum class AnalysisFigure { Total, Average, Priority, Status };
+
+// One analysis kind.
+struct AnalysisKindRow {
+    const char* item;        // the text under which the analysis dialog offers it
+    const char* chartTitle;  // nullptr for the kinds without a chart
+    AnalysisSubject subject;
+    AnalysisFigure figure;
+    ColumnSet columnSet;  // of the main list's table
+
+    bool IsAverage() const { return figure == AnalysisFigure::Average; }
+    bool IsAdvanced() const { return figure == AnalysisFigure::Priority || figure == AnalysisFigure::Status; }
+    bool ByCategory() const { return subject == AnalysisSubject::Category; }
+    bool ByLevel() const {
+        return subject == AnalysisSubject::Importance || subject == AnalysisSubject::Urgency;
+    }
+    bool HasChart() const { return chartTitle != nullptr; }
+};
+
+bool IsAnalysisKind(int kind);
+
+// The row of `kind`; for a number that is no kind, a row without texts or chart.
+const AnalysisKindRow& AnalysisKindOf(int kind);
+
 // The text under which the analysis dialog offers the kind.
 QString AnalysisKindText(int kind);
 
-// The title of the kind's chart; empty for the kinds without a chart (10 to 15).
+// The title of the kind's chart; empty for the kinds without a chart.
 QString AnalysisChartTitle(int kind);
-
-// The main list's column set for the kind's table.
-ColumnSet AnalysisColumnSet(int kind);
-
-// True for the kinds that divide by the day count of the period (3, 4, 5, 8, 9).
-bool IsAverageKind(int kind);

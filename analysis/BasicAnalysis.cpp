@@ -165,41 +165,39 @@ int CountAnalysisDays(const CPeriod& period, const QDateTime& now) {
 }
 
 AnalysisResult RunBasicAnalysis(int kind, const CPeriod& period, const QDateTime& now) {
+    const AnalysisKindRow& analysis = AnalysisKindOf(kind);
     BasicRun run;
-    run.result.columnSet = AnalysisColumnSet(kind);
-    const bool categories = kind == 2 || kind == 5;
-    const int days = IsAverageKind(kind) ? CountAnalysisDays(period, now) : 1;
+    run.result.columnSet = analysis.columnSet;
+    const int days = analysis.IsAverage() ? CountAnalysisDays(period, now) : 1;
     if (days == 0) {
         run.result.cannotProcess = true;
     } else {
         run.days = days;
         const QString condition = period.Condition(now);
-        switch (kind) {
-            case 0:
-            case 3:
+        switch (analysis.subject) {
+            case AnalysisSubject::Role:
                 FillItems(run, AnalysisBy::Role,
                           QStringLiteral("SELECT RoleTime.Role, TimeRegister.Duration ") + kRoleTimeJoin +
                               condition,
                           QStringLiteral("SELECT ID, Name, Priority FROM Role ORDER BY Priority, Name"),
                           {RecordField::Role, RecordField::Duration});
                 break;
-            case 1:
-            case 4:
+            case AnalysisSubject::People:
                 FillItems(run, AnalysisBy::People,
                           QStringLiteral("SELECT People, Duration FROM TimeRegister ") + condition,
                           QStringLiteral("SELECT ID,Name,Priority FROM People ORDER BY Priority, Name"),
                           {RecordField::People, RecordField::Duration});
                 break;
-            case 2:
-            case 5:
+            case AnalysisSubject::Category:
                 FillCategories(run, condition);
                 break;
-            default:
-                FillLevels(run, condition, kind == 6 || kind == 8);
+            case AnalysisSubject::Importance:
+            case AnalysisSubject::Urgency:
+                FillLevels(run, condition, analysis.subject == AnalysisSubject::Importance);
                 break;
         }
     }
-    run.result.countLabel = CountLabelText(run.counted, categories);
+    run.result.countLabel = CountLabelText(run.counted, analysis.ByCategory());
     run.result.durationLabel = MinutesTotal(run.total);
     return std::move(run.result);
 }

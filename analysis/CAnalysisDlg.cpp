@@ -1,7 +1,5 @@
 #include "analysis/CAnalysisDlg.h"
 
-#include "analysis/AnalysisKinds.h"
-
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QPushButton>

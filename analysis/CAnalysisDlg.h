@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/AnalysisKinds.h"
 #include "platform/CDialog.h"
 
 class QComboBox;
@@ -18,7 +19,7 @@ public:
     int m_advancedIndex = 0;
 
     // The chosen analysis kind, 0 to 15.
-    int Kind() const { return m_analysisGroup != 0 ? m_advancedIndex + 10 : m_basicIndex; }
+    int Kind() const { return m_analysisGroup != 0 ? kBasicKindCount + m_advancedIndex : m_basicIndex; }
 
 protected:
     bool DoDataExchange(bool save) override;

@@ -8,9 +8,10 @@
 #include <QCoreApplication>
 
 bool FillChartSeries(int kind, const std::vector<AnalysisRow>& rows, CChart& chart) {
-    if (kind < 0 || kind >= kBasicKindCount)
+    const AnalysisKindRow& kindRow = AnalysisKindOf(kind);
+    if (!kindRow.HasChart())
         return false;
-    const bool categories = kind == 2 || kind == 5;
+    const bool categories = kindRow.ByCategory();
     const int max = AppSettings.maxGraphItems;
     int counted = 0;
     qint64 others = 0;

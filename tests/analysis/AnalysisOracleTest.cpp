@@ -70,18 +70,19 @@ public:
     COracle(const TestEnv& env, const QString& where, int days) : m_env(env), m_where(where), m_days(days) {}
 
     AnalysisResult Expected(int kind) const {
+        const AnalysisKindRow& analysis = AnalysisKindOf(kind);
         AnalysisResult result;
-        result.columnSet = AnalysisColumnSet(kind);
-        if (IsAverageKind(kind) && m_days <= 0) {
+        result.columnSet = analysis.columnSet;
+        if (analysis.IsAverage() && m_days <= 0) {
             result.cannotProcess = true;
-            result.countLabel = kind == 5 ? "Total: 0 Category" : "Total: 0 Item";
+            result.countLabel = analysis.ByCategory() ? "Total: 0 Category" : "Total: 0 Item";
             result.durationLabel = "0:0";
             return result;
         }
-        if (kind < 10)
-            Basic(kind, IsAverageKind(kind) ? unsigned(m_days) : 1u, result);
+        if (analysis.IsAdvanced())
+            Advanced(analysis, result);
         else
-            Advanced(kind, result);
+            Basic(analysis, analysis.IsAverage() ? unsigned(m_days) : 1u, result);
         return result;
     }
 
@@ -130,22 +131,21 @@ private:
         return QStringLiteral("Total: %1 %2").arg(n).arg(n >= 2 ? plural : singular);
     }
 
-    void Basic(int kind, unsigned divisor, AnalysisResult& result) const {
+    void Basic(const AnalysisKindRow& kind, unsigned divisor, AnalysisResult& result) const {
         unsigned total = 0;
         auto figure = [&](qint64 minutes) {
             total += unsigned(minutes) / divisor;
             return Minutes(unsigned(minutes) / divisor);
         };
-        const int base = kind % 3;
-        if (kind >= 6) {
-            const QString level = kind % 2 == 0 ? "Importance" : "Urgency";
-            const auto sums = Grouped(level, "SUM(Duration)", false);
+        if (kind.ByLevel()) {
+            const bool importance = kind.subject == AnalysisSubject::Importance;
+            const auto sums = Grouped(importance ? "Importance" : "Urgency", "SUM(Duration)", false);
             for (int l = 1; l <= 5; ++l)
                 Add(result, QString::number(l),
-                    (kind % 2 == 0 ? "Important level " : "Urgent level ") + QString::number(l), {},
+                    (importance ? "Important level " : "Urgent level ") + QString::number(l), {},
                     figure(sums.value(QString::number(l), {0})[0]));
             result.countLabel = Count(5, "Item", "Items");
-        } else if (base == 2) {
+        } else if (kind.ByCategory()) {
             const auto categories = Grouped("Category", "SUM(Duration)", false);
             const auto subs = Grouped("Category, Subcategory", "SUM(Duration)", false);
             const QList<Item> items = Main("Category");
@@ -157,7 +157,7 @@ private:
             }
             result.countLabel = Count(int(items.size()), "Category", "Categories");
         } else {
-            const bool roles = base == 0;
+            const bool roles = kind.subject == AnalysisSubject::Role;
             const auto sums = Grouped(roles ? "RoleTime.Role" : "People", "SUM(Duration)", roles);
             const QList<Item> items = Main(roles ? "Role" : "People");
             for (const Item& item : items)
@@ -173,19 +173,22 @@ private:
         return QString::asprintf("%#.2f", double(float(sums[which]) / float(sums[0])));
     }
 
-    void Advanced(int kind, AnalysisResult& result) const {
-        const QString table = kind % 3 == 1 ? "Role" : kind % 3 == 2 ? "People" : "Category";
+    void Advanced(const AnalysisKindRow& kind, AnalysisResult& result) const {
+        const QString table = kind.subject == AnalysisSubject::Role     ? "Role"
+                              : kind.subject == AnalysisSubject::People ? "People"
+                                                                        : "Category";
         const bool roles = table == "Role";
         const QString key = roles ? "RoleTime.Role" : table;
         const QList<Item> items = Main(table);
-        if (kind <= 12) {
+        if (kind.figure == AnalysisFigure::Priority) {
             const QString figures = "SUM(Duration), SUM(Duration * Importance), SUM(Duration * Urgency)";
             const auto sums = Grouped(key, figures, roles);
             const auto subs = Grouped("Category, Subcategory", figures, false);
             for (const Item& item : items) {
                 const auto s = sums.value(item.id);
-                Add(result, item.id, item.name, kind == 12 ? "0" : "", Mean(s, 1), item.priority, Mean(s, 2));
-                if (kind == 12)
+                Add(result, item.id, item.name, kind.ByCategory() ? "0" : "", Mean(s, 1), item.priority,
+                    Mean(s, 2));
+                if (kind.ByCategory())
                     for (const Item& sub : Subcategories(item.id)) {
                         const auto t = subs.value(item.id + '|' + sub.id);
                         Add(result, sub.id, "  - " + sub.name, "1", Mean(t, 1), sub.priority, Mean(t, 2));
@@ -210,7 +213,7 @@ private:
                 Add(result, item.id, item.name, "0", QString::number(all));
                 if (all == 0)
                     continue;
-                if (kind != 15) {
+                if (!kind.ByCategory()) {
                     statusLines(counts, item.id, item.id, "  - ");
                     continue;
                 }

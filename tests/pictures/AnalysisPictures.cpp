@@ -1,3 +1,4 @@
+#include "analysis/AnalysisKinds.h"
 #include "analysis/CAnalysisDlg.h"
 #include "analysis/CChartWnd.h"
 #include "tests/pictures/Pictures.h"
@@ -26,9 +27,9 @@ void ShowFilled(CMainFrame& frame) {
 void Analyze(CMainView& view, int kind) {
     CScriptedPrompts prompts;
     prompts.OnDialog([kind](QDialog& dialog) {
-        const bool advanced = kind >= 10;
+        const bool advanced = AnalysisKindOf(kind).IsAdvanced();
         dialog.findChild<QComboBox*>(advanced ? "advancedList" : "basicList")
-            ->setCurrentIndex(advanced ? kind - 10 : kind);
+            ->setCurrentIndex(advanced ? kind - kBasicKindCount : kind);
         dialog.findChild<QRadioButton*>(advanced ? "advancedRadio" : "basicRadio")->click();
         dialog.findChild<QPushButton*>("analyzeButton")->click();
     });

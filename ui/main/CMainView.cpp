@@ -552,18 +552,19 @@ QString CMainView::CellText(int row, int column) const {
 }
 
 QString CMainView::AnalysisCellText(const AnalysisRow& row, int column) const {
-    const int kind = m_analysisKind;
+    const AnalysisKindRow& kind = AnalysisKindOf(m_analysisKind);
     if (column == 0)
-        return kind >= 6 && kind <= 9 ? QStringLiteral("0") : row.id;
+        return kind.ByLevel() ? QStringLiteral("0") : row.id;
     if (column == 1)
         return row.name;
-    if (kind >= 10 && kind <= 12) {
-        const QString fields[] = {row.priority, row.figure, row.urgent, kind == 12 ? row.type : QString()};
+    if (kind.figure == AnalysisFigure::Priority) {
+        const bool typed = kind.columnSet == ColumnSet::PrioritiesWithType;
+        const QString fields[] = {row.priority, row.figure, row.urgent, typed ? row.type : QString()};
         return column <= 5 ? fields[column - 2] : QString();
     }
     if (column == 2)
         return row.figure;
-    const bool typed = kind == 2 || kind == 5 || kind >= 13;
+    const bool typed = kind.columnSet == ColumnSet::DurationsWithType;
     return column == 3 && typed ? row.type : QString();
 }
 

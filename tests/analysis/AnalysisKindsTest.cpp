@@ -1,0 +1,59 @@
+// The kinds' table against their numbering: what each kind is by, what its figure tells, the
+// columns of its table and whether it has a chart.
+#include "analysis/AnalysisKinds.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using By = AnalysisSubject;
+using Figure = AnalysisFigure;
+
+}  // namespace
+
+TEST(AnalysisKinds, EachNumberIsItsKind) {
+    const struct {
+        By subject;
+        Figure figure;
+        ColumnSet columns;
+    } kinds[kAnalysisKindCount] = {
+        {By::Role, Figure::Total, ColumnSet::Durations},
+        {By::People, Figure::Total, ColumnSet::Durations},
+        {By::Category, Figure::Total, ColumnSet::DurationsWithType},
+        {By::Role, Figure::Average, ColumnSet::Durations},
+        {By::People, Figure::Average, ColumnSet::Durations},
+        {By::Category, Figure::Average, ColumnSet::DurationsWithType},
+        {By::Importance, Figure::Total, ColumnSet::Durations},
+        {By::Urgency, Figure::Total, ColumnSet::Durations},
+        {By::Importance, Figure::Average, ColumnSet::Durations},
+        {By::Urgency, Figure::Average, ColumnSet::Durations},
+        {By::Role, Figure::Priority, ColumnSet::Priorities},
+        {By::People, Figure::Priority, ColumnSet::Priorities},
+        {By::Category, Figure::Priority, ColumnSet::PrioritiesWithType},
+        {By::Role, Figure::Status, ColumnSet::DurationsWithType},
+        {By::People, Figure::Status, ColumnSet::DurationsWithType},
+        {By::Category, Figure::Status, ColumnSet::DurationsWithType},
+    };
+    for (int kind = 0; kind < kAnalysisKindCount; ++kind) {
+        SCOPED_TRACE(kind);
+        const AnalysisKindRow& row = AnalysisKindOf(kind);
+        EXPECT_EQ(row.subject, kinds[kind].subject);
+        EXPECT_EQ(row.figure, kinds[kind].figure);
+        EXPECT_EQ(row.columnSet, kinds[kind].columns);
+        EXPECT_EQ(row.IsAdvanced(), kind >= kBasicKindCount);
+        EXPECT_EQ(row.HasChart(), kind < kBasicKindCount);
+        EXPECT_NE(row.item, nullptr);
+    }
+}
+
+TEST(AnalysisKinds, ANumberOutsideTheKindsHasNoTextsAndNoChart) {
+    for (const int number : {-1, kAnalysisKindCount}) {
+        SCOPED_TRACE(number);
+        EXPECT_FALSE(IsAnalysisKind(number));
+        EXPECT_TRUE(AnalysisKindText(number).isNull());
+        EXPECT_TRUE(AnalysisChartTitle(number).isNull());
+        EXPECT_FALSE(AnalysisKindOf(number).HasChart());
+        EXPECT_FALSE(AnalysisKindOf(number).IsAverage());
+        EXPECT_EQ(AnalysisKindOf(number).columnSet, ColumnSet::Durations);
+    }
+}
