@@ -997,6 +997,29 @@
     </message>
 </context>
 <context>
+    <name>NamedEntryStore</name>
+    <message>
+        <source>Entry %1 has no day.</source>
+        <translation>Eintrag %1 hat keinen Tag.</translation>
+    </message>
+    <message>
+        <source>Entry %1: a duration is from 1 minute to 24 hours.</source>
+        <translation>Eintrag %1: eine Dauer liegt zwischen 1 Minute und 24 Stunden.</translation>
+    </message>
+    <message>
+        <source>Entry %1: a subcategory needs its category.</source>
+        <translation>Eintrag %1: eine Unterkategorie braucht ihre Kategorie.</translation>
+    </message>
+    <message>
+        <source>Entry %1 could not be stored.</source>
+        <translation>Eintrag %1 konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The entries could not be stored.</source>
+        <translation>Die Einträge konnten nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>TimewarriorReader</name>
     <message>
         <source>Line %1: this is no JSON (%2).</source>

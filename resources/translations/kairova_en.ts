@@ -997,6 +997,29 @@
     </message>
 </context>
 <context>
+    <name>NamedEntryStore</name>
+    <message>
+        <source>Entry %1 has no day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry %1: a duration is from 1 minute to 24 hours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry %1: a subcategory needs its category.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry %1 could not be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries could not be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TimewarriorReader</name>
     <message>
         <source>Line %1: this is no JSON (%2).</source>
