@@ -143,6 +143,16 @@ int CreateIfMissing(CAdoRecordset& rs, const QString& name, const QString& table
     return CreateDone;
 }
 
+bool ListNamedItems(CAdoRecordset& rs, const QString& table,
+                    const std::function<void(const NamedItem&)>& take) {
+    if (!IsNamedTable(table) || IsSubcategoryTable(table) ||
+        !rs.Open(QStringLiteral("SELECT * FROM %1 WHERE ID <> 1 ORDER BY Priority,Name").arg(table)))
+        return false;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) take(ItemOfRow(rs, false));
+    rs.Close();
+    return true;
+}
+
 bool ListSubcategories(CAdoRecordset& rs, qint64 parent, ItemOrder order,
                        const std::function<void(const NamedItem&)>& take) {
     const QString sql =

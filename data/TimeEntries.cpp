@@ -64,3 +64,22 @@ bool RewriteEntry(CAdoRecordset& rs, const TimeEntry& entry) {
            rs.Open(QStringLiteral("DELETE FROM TimeRegister WHERE ID=%1").arg(entry.id)) &&
            rs.RowsChanged() > 0 && InsertRow(rs, entry) && transaction.Commit();
 }
+
+bool ListEntries(CAdoRecordset& rs, const QString& condition, const QStringList& params,
+                 const std::function<void(ListedEntry&)>& take) {
+    if (!rs.Open(QStringLiteral("SELECT ID,OccurTime,Description,Duration,Status FROM TimeRegister") +
+                     condition + QStringLiteral(" ORDER BY OccurTime,Importance,ID"),
+                 params))
+        return false;
+    ListedEntry entry;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        entry.id = rs.GetFieldInt64(0);
+        entry.dayText = rs.GetFieldText(1);
+        entry.description = rs.GetFieldText(2);
+        entry.minutes = rs.GetFieldInt64(3);
+        entry.status = rs.GetFieldInt(4);
+        take(entry);
+    }
+    rs.Close();
+    return true;
+}

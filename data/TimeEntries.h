@@ -2,6 +2,9 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class CAdoRecordset;
 
@@ -33,3 +36,18 @@ bool InsertEntry(CAdoRecordset& rs, TimeEntry& entry);
 // one transaction; its role links stay. An entry that is gone (deleted by another program) is not
 // written back as a new one: false.
 bool RewriteEntry(CAdoRecordset& rs, const TimeEntry& entry);
+
+// What the Time Register and Search results lists show of an entry.
+struct ListedEntry {
+    qint64 id = 0;
+    QString dayText;  // in the user's short-date form
+    QString description;
+    qint64 minutes = 0;
+    int status = 0;
+};
+
+// Hands the entries that pass `condition` to `take` in list order: by day, importance and ID.
+// `condition` is a WHERE clause on TimeRegister (" WHERE ..."), or empty for every entry, whose `?`
+// marks are bound to `params`. False when the query did not open.
+bool ListEntries(CAdoRecordset& rs, const QString& condition, const QStringList& params,
+                 const std::function<void(ListedEntry&)>& take);

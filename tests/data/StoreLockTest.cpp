@@ -3,6 +3,7 @@
 // only at its commit (another reader).
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
+#include "data/DeleteCascade.h"
 #include "data/Identifiers.h"
 #include "data/NamedItems.h"
 #include "data/RoleLinks.h"
@@ -69,6 +70,8 @@ TEST_F(StoreLockTest, AWriteThatMeetsAnotherProgramsLockLeavesTheFileAsItWas) {
              QString id;
              return CreateIfMissing(rs, "Editor", "Role", id, 1) == CreateDone;
          }},
+        {"delete a category with its dependants",
+         [](CAdoRecordset&) { return DeleteWithDependants(DeleteKind::Category, "2"); }},
     };
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(m_env.DatabasePath()).constData(), &other,

@@ -10,8 +10,9 @@
 #include "app/AppState.h"
 #include "app/COptionsDlg.h"
 #include "data/CAdoConnection.h"
+#include "data/NamedItems.h"
 #include "data/ShortDate.h"
-#include "data/SqlHelpers.h"
+#include "data/TimeEntries.h"
 #include "platform/CPromptHold.h"
 #include "platform/CWaitCursor.h"
 #include "platform/Clock.h"
@@ -295,7 +296,7 @@ void CMainView::RefreshList(WorkingMode mode) {
         case WorkingMode::SearchResults: {
             const bool search = mode == WorkingMode::SearchResults;
             SetListColumns(ColumnSet::TimeEntries);
-            filled = FillTimeEntries(TimeEntryQuery(search), search ? m_searchParams : QStringList());
+            filled = FillTimeEntries(TimeEntryCondition(search), search ? m_searchParams : QStringList());
             break;
         }
         case WorkingMode::Categories:
@@ -323,36 +324,31 @@ void CMainView::RefreshList(WorkingMode mode) {
     m_list->setUpdatesEnabled(true);
 }
 
-QString CMainView::TimeEntryQuery(bool withSearch) const {
+QString CMainView::TimeEntryCondition(bool withSearch) const {
     QString condition = m_period.Condition(Clock::Now());
     if (withSearch && !m_searchCondition.isEmpty()) {
         condition += condition.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
         condition += u'(' + m_searchCondition + u')';
     }
-    return QStringLiteral("SELECT ID,OccurTime,Description,Duration,Status FROM TimeRegister") + condition +
-           QStringLiteral(" ORDER BY OccurTime,Importance,ID");
+    return condition;
 }
 
-bool CMainView::FillTimeEntries(const QString& sql, const QStringList& params) {
-    CAdoRecordset& rs = m_listRecordset;
-    if (!rs.Open(sql, params))
-        return false;
+bool CMainView::FillTimeEntries(const QString& condition, const QStringList& params) {
     const bool alterColor = AppSettings.alterColor;
     qint64 total = 0;
-    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+    const bool listed = ListEntries(m_listRecordset, condition, params, [&](ListedEntry& entry) {
         TimeEntryRow row;
-        row.id = rs.GetFieldInt64(0);
-        row.date = rs.GetFieldText(1);
-        row.description = rs.GetFieldText(2);
-        row.minutes = rs.GetFieldInt64(3);
-        if (alterColor) {
-            const int status = rs.GetFieldInt(4);
-            row.status = status >= 0 && status <= 3 ? uint8_t(status) : 0;
-        }
+        row.id = entry.id;
+        row.date = std::move(entry.dayText);
+        row.description = std::move(entry.description);
+        row.minutes = entry.minutes;
+        if (alterColor)
+            row.status = entry.status >= 0 && entry.status <= 3 ? uint8_t(entry.status) : 0;
         total = AddMinutes(total, row.minutes);
         m_timeRows.push_back(std::move(row));
-    }
-    rs.Close();
+    });
+    if (!listed)
+        return false;
     m_model->SetRowCount(int(m_timeRows.size()));
     SetCountText(CountLabelText(int(m_timeRows.size())));
     SetDurationText(DurationText(total));
@@ -360,26 +356,22 @@ bool CMainView::FillTimeEntries(const QString& sql, const QStringList& params) {
 }
 
 bool CMainView::FillCategories() {
-    CAdoRecordset& rs = m_listRecordset;
-    if (!rs.Open(QStringLiteral("SELECT * FROM Category WHERE ID <> 1 ORDER BY Priority,Name")))
-        return false;
     CAdoRecordset subcategories(AppDatabase);
     int categories = 0;
-    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
-        const QString id = rs.GetFieldText(0);
-        m_namedRows.push_back(NamedItemRow{id, QStringLiteral("0"), rs.GetFieldText(1)});
-        ++categories;
-        // A category whose subcategories cannot be read is still listed.
-        if (!subcategories.Open(
-                QStringLiteral("SELECT * FROM Subcategory WHERE ID <> 1 AND Parent = %1  ORDER BY "
-                               "Priority,Name")
-                    .arg(TextToInt64(id))))
-            continue;
-        for (subcategories.MoveFirst(); !subcategories.IsEOF(); subcategories.MoveNext())
-            m_namedRows.push_back(NamedItemRow{subcategories.GetFieldText(0), QStringLiteral("1"),
-                                               QStringLiteral("  - ") + subcategories.GetFieldText(1)});
-    }
-    rs.Close();
+    const bool listed =
+        ListNamedItems(m_listRecordset, QStringLiteral("Category"), [&](const NamedItem& category) {
+            m_namedRows.push_back(
+                NamedItemRow{QString::number(category.id), QStringLiteral("0"), category.name});
+            ++categories;
+            // A category whose subcategories cannot be read is still listed.
+            ListSubcategories(
+                subcategories, category.id, ItemOrder::ByPriority, [&](const NamedItem& subcategory) {
+                    m_namedRows.push_back(NamedItemRow{QString::number(subcategory.id), QStringLiteral("1"),
+                                                       QStringLiteral("  - ") + subcategory.name});
+                });
+        });
+    if (!listed)
+        return false;
     m_model->SetRowCount(int(m_namedRows.size()));
     SetCountText(CountLabelText(categories, true));
     SetDurationText(QString());
@@ -387,12 +379,11 @@ bool CMainView::FillCategories() {
 }
 
 bool CMainView::FillNamedItems(const QString& table) {
-    CAdoRecordset& rs = m_listRecordset;
-    if (!rs.Open(QStringLiteral("SELECT * FROM %1 WHERE ID <> 1 ORDER BY Priority,Name").arg(table)))
+    const bool listed = ListNamedItems(m_listRecordset, table, [&](const NamedItem& item) {
+        m_namedRows.push_back(NamedItemRow{QString::number(item.id), QString(), item.name});
+    });
+    if (!listed)
         return false;
-    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
-        m_namedRows.push_back(NamedItemRow{rs.GetFieldText(0), QString(), rs.GetFieldText(1)});
-    rs.Close();
     m_model->SetRowCount(int(m_namedRows.size()));
     SetCountText(CountLabelText(int(m_namedRows.size())));
     SetDurationText(QString());

@@ -110,8 +110,9 @@ private:
     void ShowFilterItem();
     void RebuildIfDirty();
     void ClearRows();
-    QString TimeEntryQuery(bool withSearch) const;
-    bool FillTimeEntries(const QString& sql, const QStringList& params);
+    // The period's condition on the entries, with the search's in the Search results.
+    QString TimeEntryCondition(bool withSearch) const;
+    bool FillTimeEntries(const QString& condition, const QStringList& params);
     bool FillCategories();
     bool FillNamedItems(const QString& table);
     void FillAnalysis();

@@ -1,17 +1,29 @@
 #include "data/CAdoConnection.h"
-#include "tests/edit/EditFixture.h"
-#include "ui/edit/DeleteCascade.h"
+#include "data/DeleteCascade.h"
+#include "tests/support/FixtureRecords.h"
+#include "tests/support/TestEnv.h"
 
 #include <QFile>
+#include <QStringList>
+
+#include <gtest/gtest.h>
 
 namespace {
 
 // Entries 1..4 with their people, categories, subcategories and roles:
 //   1: Ann,  Work/Design, Author + Editor     2: Ann,  Home/Garden, Editor
 //   3: Bob,  Work/Review, Author              4: none, none,        Coach
-class DeleteCascade : public EditFixture {
+class DeleteCascade : public ::testing::Test {
 protected:
-    DeleteCascade() { SeedEntries(); }
+    DeleteCascade() {
+        m_env.MakeDatabase();
+        SeedEntries();
+    }
+
+    static void Seed(const QStringList& statements) {
+        for (const QString& sql : statements) ExecSql(sql);
+    }
+    QString Query(const QString& sql) const { return m_env.Query(sql); }
 
     void SeedEntries() {
         Seed({"INSERT INTO People VALUES(2,'Ann',1,'')", "INSERT INTO People VALUES(3,'Bob',1,'')",
@@ -51,6 +63,8 @@ protected:
                    "NOT IN (SELECT ID FROM Role)") +
                Query("SELECT COUNT(*) FROM Subcategory WHERE Parent NOT IN (SELECT ID FROM Category)");
     }
+
+    TestEnv m_env;
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ui/edit/DeleteCascade.h"
+#include "data/DeleteCascade.h"
 
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
