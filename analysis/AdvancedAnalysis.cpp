@@ -4,6 +4,7 @@
 #include "analysis/AnalysisQuery.h"
 #include "analysis/AnalysisText.h"
 #include "analysis/CAnalysisRecords.h"
+#include "data/AnalysisStatements.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/SqlHelpers.h"
@@ -12,9 +13,6 @@
 #include <QCoreApplication>
 
 namespace {
-
-const QString kRoleTimeJoin =
-    QStringLiteral("FROM RoleTime INNER JOIN TimeRegister ON RoleTime.TimeRegister = TimeRegister.ID ");
 
 QString StatusName(int status) {
     static const char* const names[] = {
@@ -51,23 +49,16 @@ void LoadPriorityRecords(AnalysisSubject subject, const QString& condition, CAna
     using F = RecordField;
     switch (subject) {
         case AnalysisSubject::Role:
-            LoadRecords(
-                QStringLiteral("SELECT RoleTime.Role, TimeRegister.Duration, TimeRegister.Importance, "
-                               "TimeRegister.Urgency ") +
-                    kRoleTimeJoin + condition,
-                {F::Role, F::Duration, F::Importance, F::Urgency}, records);
+            LoadRecords(EntryFiguresQuery(CountedItems::Roles, EntryFigures::Levels, condition),
+                        {F::Role, F::Duration, F::Importance, F::Urgency}, records);
             break;
         case AnalysisSubject::People:
-            LoadRecords(
-                QStringLiteral("SELECT People, Duration, Importance, Urgency FROM TimeRegister ") + condition,
-                {F::People, F::Duration, F::Importance, F::Urgency}, records);
+            LoadRecords(EntryFiguresQuery(CountedItems::People, EntryFigures::Levels, condition),
+                        {F::People, F::Duration, F::Importance, F::Urgency}, records);
             break;
         default:
-            LoadRecords(
-                QStringLiteral(
-                    "SELECT Category, Subcategory, Duration, Importance, Urgency FROM TimeRegister ") +
-                    condition,
-                {F::Category, F::Subcategory, F::Duration, F::Importance, F::Urgency}, records);
+            LoadRecords(EntryFiguresQuery(CountedItems::Categories, EntryFigures::Levels, condition),
+                        {F::Category, F::Subcategory, F::Duration, F::Importance, F::Urgency}, records);
             break;
     }
 }
@@ -76,34 +67,31 @@ void LoadStatusRecords(AnalysisSubject subject, const QString& condition, CAnaly
     using F = RecordField;
     switch (subject) {
         case AnalysisSubject::Role:
-            LoadRecords(QStringLiteral("SELECT RoleTime.Role, TimeRegister.Status, TimeRegister.ID ") +
-                            kRoleTimeJoin + condition,
+            LoadRecords(EntryFiguresQuery(CountedItems::Roles, EntryFigures::Status, condition),
                         {F::Role, F::Status, F::Unused}, records);
             break;
         case AnalysisSubject::People:
-            LoadRecords(QStringLiteral("SELECT People,Status FROM TimeRegister ") + condition,
+            LoadRecords(EntryFiguresQuery(CountedItems::People, EntryFigures::Status, condition),
                         {F::People, F::Status}, records);
             break;
         default:
-            LoadRecords(QStringLiteral("SELECT Category, Subcategory, Status FROM TimeRegister ") + condition,
+            LoadRecords(EntryFiguresQuery(CountedItems::Categories, EntryFigures::Status, condition),
                         {F::Category, F::Subcategory, F::Status}, records);
             break;
     }
 }
 
-// The items the lines are of; the priority comparisons of roles and of people read whole rows.
+// The items the lines are of.
 QString MainQuery(const AnalysisKindRow& kind) {
-    const bool wholeRows = kind.figure == AnalysisFigure::Priority;
+    const EntryFigures figures =
+        kind.figure == AnalysisFigure::Priority ? EntryFigures::Levels : EntryFigures::Status;
     switch (kind.subject) {
         case AnalysisSubject::Role:
-            return wholeRows ? QStringLiteral("SELECT * FROM Role ORDER BY Priority, Name")
-                             : QStringLiteral("SELECT ID, Name, Priority FROM Role ORDER BY Priority, Name");
+            return CountedItemsQuery(CountedItems::Roles, figures);
         case AnalysisSubject::People:
-            return wholeRows
-                       ? QStringLiteral("SELECT * FROM People ORDER BY Priority, Name")
-                       : QStringLiteral("SELECT ID, Name, Priority FROM People ORDER BY Priority, Name");
+            return CountedItemsQuery(CountedItems::People, figures);
         default:
-            return QStringLiteral("SELECT ID, Name, Priority FROM Category ORDER BY Priority, Name");
+            return CountedItemsQuery(CountedItems::Categories, figures);
     }
 }
 
@@ -124,7 +112,7 @@ void AddPriorityLines(AnalysisSubject subject, CAdoRecordset& row, CAdoRecordset
     }
     line.type = QStringLiteral("0");
     rows.push_back(std::move(line));
-    ForEachRow(subRs, SubcategoryQuery(id), [&](CAdoRecordset& sub) {
+    ForEachRow(subRs, SubcategoriesQuery(id), [&](CAdoRecordset& sub) {
         AnalysisRow subLine;
         subLine.id = sub.GetFieldText(0);
         subLine.name = SubcategoryLineName(sub.GetFieldText(1));
@@ -160,7 +148,7 @@ void AddStatusLines(AnalysisSubject subject, CAdoRecordset& row, CAdoRecordset& 
         AddStatusRows(rows, records, by, idText, -1);
         return;
     }
-    ForEachRow(subRs, SubcategoryQuery(id), [&](CAdoRecordset& sub) {
+    ForEachRow(subRs, SubcategoriesQuery(id), [&](CAdoRecordset& sub) {
         AnalysisRow subLine;
         subLine.id = sub.GetFieldText(0);
         subLine.name = SubcategoryLineName(sub.GetFieldText(1));

@@ -102,10 +102,3 @@ bool ForEachRow(CAdoRecordset& rs, const QString& sql, const std::function<void(
     }
     return true;
 }
-
-QString SubcategoryQuery(qint64 categoryId) {
-    return QStringLiteral(
-               "SELECT ID, Name, Priority, Parent FROM Subcategory WHERE Parent = %1"
-               " ORDER BY Priority, Name")
-        .arg(categoryId);
-}

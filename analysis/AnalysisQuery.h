@@ -26,6 +26,3 @@ bool OpenInRun(CAdoRecordset& rs, const QString& sql);
 // Starts a run afresh, and tells whether a query of the run found the database unusable.
 void BeginAnalysisRun();
 bool DatabaseUnusableInRun();
-
-// The subcategories of a category in list order: ID, Name, Priority, Parent.
-QString SubcategoryQuery(qint64 categoryId);

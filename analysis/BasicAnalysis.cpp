@@ -4,6 +4,7 @@
 #include "analysis/AnalysisQuery.h"
 #include "analysis/AnalysisText.h"
 #include "analysis/CAnalysisRecords.h"
+#include "data/AnalysisStatements.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/ShortDate.h"
@@ -15,9 +16,6 @@
 #include <cmath>
 
 namespace {
-
-const QString kRoleTimeJoin =
-    QStringLiteral("FROM RoleTime INNER JOIN TimeRegister ON RoleTime.TimeRegister = TimeRegister.ID ");
 
 // The state of one run: the divisor of the averages, the lines and the total of their minutes.
 // Minutes are signed 64-bit (a file edited elsewhere may hold any durations); an average is
@@ -64,37 +62,35 @@ void FillItems(BasicRun& run, AnalysisBy by, const QString& dataSql, const QStri
 
 void FillCategories(BasicRun& run, const QString& condition) {
     CAnalysisRecords records(AnalysisBy::Category);
-    LoadRecords(QStringLiteral("SELECT Category, Subcategory, Duration FROM TimeRegister ") + condition,
+    LoadRecords(EntryFiguresQuery(CountedItems::Categories, EntryFigures::Minutes, condition),
                 {RecordField::Category, RecordField::Subcategory, RecordField::Duration}, records);
     CAdoRecordset rs(AppDatabase);
     CAdoRecordset subRs(AppDatabase);
-    ForEachRow(rs, QStringLiteral("SELECT ID, Name, Priority FROM Category ORDER BY Priority, Name"),
-               [&](CAdoRecordset& row) {
-                   AnalysisRow line;
-                   line.id = row.GetFieldText(0);
-                   line.name = DisplayName(row.GetFieldText(1));
-                   line.type = QStringLiteral("0");
-                   const int64_t category = TextToInt64(line.id);
-                   run.Count(line, records.SumDuration(AnalysisBy::Category, category));
-                   run.result.rows.push_back(std::move(line));
-                   ++run.counted;
-                   // Subcategory minutes are already in the category's, so they stay out of the total.
-                   ForEachRow(subRs, SubcategoryQuery(category), [&](CAdoRecordset& sub) {
-                       AnalysisRow subLine;
-                       subLine.id = sub.GetFieldText(0);
-                       subLine.name = SubcategoryLineName(sub.GetFieldText(1));
-                       subLine.type = QStringLiteral("1");
-                       run.Figure(subLine, records.SumDuration(AnalysisBy::Subcategory,
-                                                               TextToInt64(subLine.id), category));
-                       run.result.rows.push_back(std::move(subLine));
-                   });
-               });
+    ForEachRow(
+        rs, CountedItemsQuery(CountedItems::Categories, EntryFigures::Minutes), [&](CAdoRecordset& row) {
+            AnalysisRow line;
+            line.id = row.GetFieldText(0);
+            line.name = DisplayName(row.GetFieldText(1));
+            line.type = QStringLiteral("0");
+            const int64_t category = TextToInt64(line.id);
+            run.Count(line, records.SumDuration(AnalysisBy::Category, category));
+            run.result.rows.push_back(std::move(line));
+            ++run.counted;
+            // Subcategory minutes are already in the category's, so they stay out of the total.
+            ForEachRow(subRs, SubcategoriesQuery(category), [&](CAdoRecordset& sub) {
+                AnalysisRow subLine;
+                subLine.id = sub.GetFieldText(0);
+                subLine.name = SubcategoryLineName(sub.GetFieldText(1));
+                subLine.type = QStringLiteral("1");
+                run.Figure(subLine,
+                           records.SumDuration(AnalysisBy::Subcategory, TextToInt64(subLine.id), category));
+                run.result.rows.push_back(std::move(subLine));
+            });
+        });
 }
 
 void FillLevels(BasicRun& run, const QString& condition, bool importance) {
-    const QString sql = (importance ? QStringLiteral("SELECT Duration, Importance FROM TimeRegister")
-                                    : QStringLiteral("SELECT Duration, Urgency FROM TimeRegister")) +
-                        condition;
+    const QString sql = LevelMinutesQuery(importance, condition);
     int64_t sums[5] = {};
     CAdoRecordset rs(AppDatabase);
     const bool opened = ForEachRow(rs, sql, [&](CAdoRecordset& row) {
@@ -120,7 +116,7 @@ void FillLevels(BasicRun& run, const QString& condition, bool importance) {
 
 int CountAnalysisDays(const CPeriod& period, const QDateTime& now) {
     CAdoRecordset rs(AppDatabase);
-    if (!OpenInRun(rs, QStringLiteral("SELECT OccurTime FROM TimeRegister ORDER BY OccurTime ASC")))
+    if (!OpenInRun(rs, EntryDaysQuery()))
         return 0;
     rs.MoveFirst();
     if (rs.IsEOF())
@@ -177,15 +173,14 @@ AnalysisResult RunBasicAnalysis(int kind, const CPeriod& period, const QDateTime
         switch (analysis.subject) {
             case AnalysisSubject::Role:
                 FillItems(run, AnalysisBy::Role,
-                          QStringLiteral("SELECT RoleTime.Role, TimeRegister.Duration ") + kRoleTimeJoin +
-                              condition,
-                          QStringLiteral("SELECT ID, Name, Priority FROM Role ORDER BY Priority, Name"),
+                          EntryFiguresQuery(CountedItems::Roles, EntryFigures::Minutes, condition),
+                          CountedItemsQuery(CountedItems::Roles, EntryFigures::Minutes),
                           {RecordField::Role, RecordField::Duration});
                 break;
             case AnalysisSubject::People:
                 FillItems(run, AnalysisBy::People,
-                          QStringLiteral("SELECT People, Duration FROM TimeRegister ") + condition,
-                          QStringLiteral("SELECT ID,Name,Priority FROM People ORDER BY Priority, Name"),
+                          EntryFiguresQuery(CountedItems::People, EntryFigures::Minutes, condition),
+                          CountedItemsQuery(CountedItems::People, EntryFigures::Minutes),
                           {RecordField::People, RecordField::Duration});
                 break;
             case AnalysisSubject::Category:
