@@ -1,6 +1,7 @@
 #include "analysis/CChartWnd.h"
 
 #include "analysis/CPainterChartDevice.h"
+#include "platform/ColorScheme.h"
 
 #include <QEvent>
 #include <QMenu>
@@ -110,8 +111,10 @@ void CChartWnd::PaintCanvas() {
     font.setPixelSize(kChartFontPixels);
     painter.setFont(font);
     const ChartRect area = m_chart.Area();
-    painter.fillRect(QRect(area.left, area.top, area.right - area.left, area.bottom - area.top), Qt::white);
-    CPainterChartDevice device(painter);
+    // The entries keep their colours in both schemes; only the paper under them follows the desktop.
+    const QColor paper = PaperColor(SchemeOf(m_canvas->palette()));
+    painter.fillRect(QRect(area.left, area.top, area.right - area.left, area.bottom - area.top), paper);
+    CPainterChartDevice device(painter, paper);
     m_chart.SetDevice(&device);
     if (m_showLegends) {
         m_chart.DrawLegends();

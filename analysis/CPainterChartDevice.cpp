@@ -1,5 +1,7 @@
 #include "analysis/CPainterChartDevice.h"
 
+#include "platform/ColorScheme.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygon>
@@ -23,7 +25,8 @@ int TextFlags(CChartDevice::TextFlow flow) {
 
 }  // namespace
 
-CPainterChartDevice::CPainterChartDevice(QPainter& painter) : m_painter(painter) {}
+CPainterChartDevice::CPainterChartDevice(QPainter& painter, const QColor& paper)
+    : m_painter(painter), m_paper(paper) {}
 
 void CPainterChartDevice::FillRect(const ChartRect& rect, ChartColor color) {
     m_painter.fillRect(ToRect(rect), ToColor(color));
@@ -39,9 +42,9 @@ void CPainterChartDevice::FillPolygon(const std::vector<QPoint>& points, ChartCo
 void CPainterChartDevice::DrawText(const ChartRect& rect, const QString& text, ChartColor color,
                                    TextFlow flow) {
     m_painter.save();
-    m_painter.setPen(ToColor(color));
+    m_painter.setPen(ReadableColor(ToColor(color), m_paper));
     m_painter.setBackgroundMode(Qt::OpaqueMode);
-    m_painter.setBackground(Qt::white);
+    m_painter.setBackground(m_paper);
     m_painter.drawText(ToRect(rect), TextFlags(flow), text);
     m_painter.restore();
 }

@@ -2,13 +2,17 @@
 
 #include "analysis/ChartDevice.h"
 
+#include <QColor>
+
 class QPainter;
 
 // The chart's drawing operations on a painter, in whatever coordinates the painter's transform
-// gives the chart's logical pixels. Polygons are outlined with the painter's current pen.
+// gives the chart's logical pixels. Polygons are outlined with the painter's current pen. Texts are
+// written over an opaque background of `paper`, each in its colour made readable against it
+// (ReadableColor): an entry's label stays in its entry's hue, darker or lighter where needed.
 class CPainterChartDevice : public CChartDevice {
 public:
-    explicit CPainterChartDevice(QPainter& painter);
+    CPainterChartDevice(QPainter& painter, const QColor& paper);
 
     void FillRect(const ChartRect& rect, ChartColor color) override;
     void FillPolygon(const std::vector<QPoint>& points, ChartColor color) override;
@@ -17,4 +21,5 @@ public:
 
 private:
     QPainter& m_painter;
+    QColor m_paper;
 };

@@ -23,8 +23,9 @@ struct ChartRect {
     bool operator==(const ChartRect&) const = default;
 };
 
-// The three drawing operations a chart needs. Texts are written over an opaque white background,
-// starting at the rectangle's top left and never clipped to it.
+// The three drawing operations a chart needs. Texts are written over an opaque background of the
+// chart's paper (white, or dark in the dark scheme), starting at the rectangle's top left and never
+// clipped to it.
 class CChartDevice {
 public:
     enum class TextFlow { SingleLine, WordBreak };

@@ -1,6 +1,7 @@
 #include "platform/CDialog.h"
 
 #include "platform/CPromptHold.h"
+#include "platform/ColorScheme.h"
 #include "platform/Prompts.h"
 #include "resources/StringTable.h"
 
@@ -33,11 +34,12 @@ void CDialog::DrawDialogTitle(QWidget& widget, const QString& text) {
     QFont bold = widget.font();
     bold.setWeight(QFont::Bold);
     painter.setFont(bold);
-    painter.setPen(QColor(0, 0, 156));
+    // The band's dark blue, made lighter where the window is too dark for it.
+    painter.setPen(ReadableColor(QColor(0, 0, 156), widget.palette().color(QPalette::Window)));
     const int width = widget.width();
     painter.drawText(QRect(kTitleBandIndent, 0, width - kTitleBandIndent, 24),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
-    painter.setPen(QPen(Qt::black, 1));
+    painter.setPen(QPen(InkColor(widget.palette(), QPalette::WindowText), 1));
     painter.drawLine(0, 24, width, 24);
 }
 

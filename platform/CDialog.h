@@ -24,7 +24,8 @@ public:
     static constexpr int kTitleBandHeight = 25;
 
     // Paints the title band: `text` in a bold copy of `widget`'s font, colour (0, 0, 156), left-aligned
-    // and vertically centred from x 8 to the width and y 0 to 24, then a black line at y 24.
+    // and vertically centred from x 8 to the width and y 0 to 24, then a black line at y 24. In the
+    // dark scheme the line takes the window text's colour and the text a blue light enough to read.
     static void DrawDialogTitle(QWidget& widget, const QString& text);
     // The width the title band needs to show `text` whole on `widget`, with the same room after
     // the text as before it.

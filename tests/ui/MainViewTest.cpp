@@ -488,7 +488,7 @@ TEST_F(MainView, RowStatusColoursTheTextOnlyWithAlterColor) {
             const int status = alter ? row : 0;
             EXPECT_EQ(view.Model()->index(row, 2).data(kRowStatusRole).toInt(), status);
             const QRect cell = view.List()->visualRect(view.Model()->index(row, 2));
-            const QColor wanted = CRecordListCtrl::TextColor(status);
+            const QColor wanted = view.List()->TextColor(status);
             bool found = false;
             for (int x = cell.left(); x <= cell.right() && !found; ++x)
                 for (int y = cell.top(); y <= cell.bottom() && !found; ++y)

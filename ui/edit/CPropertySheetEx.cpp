@@ -3,15 +3,18 @@
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/RoleLinks.h"
+#include "platform/ColorScheme.h"
 #include "platform/Prompts.h"
+#include "platform/ResourceIcon.h"
 #include "ui/edit/CAddRoleDlg.h"
 #include "ui/edit/CPropertyPageEx.h"
 #include "ui/edit/EditHelpers.h"
 
 #include <QDialogButtonBox>
-#include <QFile>
+#include <QEvent>
 #include <QIcon>
 #include <QKeySequence>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
@@ -19,7 +22,9 @@
 
 namespace {
 const QString kSplitPicture = QStringLiteral(":/kairova/icons/split.png");
-}
+// The blue of the picture's letters.
+const QColor kSplitInk(14, 58, 99);
+}  // namespace
 
 CPropertySheetEx::CPropertySheetEx(const QString& caption, QWidget* parent)
     : CDialog(parent),
@@ -30,15 +35,12 @@ CPropertySheetEx::CPropertySheetEx(const QString& caption, QWidget* parent)
     setWindowTitle(caption);
     m_tabs->setObjectName(QStringLiteral("pages"));
     m_commandBar->setObjectName(QStringLiteral("commandBar"));
-    QAction* split = m_commandBar->addAction(tr("Split"));
-    split->setObjectName(QStringLiteral("split"));
-    // Without the picture the button shows its text, as it does in another language than the
-    // picture's English.
-    if (split->text() == QLatin1String("Split") && QFile::exists(kSplitPicture))
-        split->setIcon(QIcon(kSplitPicture));
+    m_split = m_commandBar->addAction(tr("Split"));
+    m_split->setObjectName(QStringLiteral("split"));
+    ShowSplitPicture();
     // Tool-bar buttons take no focus; the keyboard reaches the roles by this key.
-    split->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
-    connect(split, &QAction::triggered, this, &CPropertySheetEx::OnAddRole);
+    m_split->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
+    connect(m_split, &QAction::triggered, this, &CPropertySheetEx::OnAddRole);
 
     m_buttons->setObjectName(QStringLiteral("buttons"));
     // The box hands the focus to its first button from its own place in the focus chain, which is
@@ -107,6 +109,27 @@ void CPropertySheetEx::StartIn(QWidget* field) {
 
 CPropertyPageEx* CPropertySheetEx::CurrentPage() const {
     return qobject_cast<CPropertyPageEx*>(m_tabs->currentWidget());
+}
+
+void CPropertySheetEx::changeEvent(QEvent* event) {
+    CDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        ShowSplitPicture();
+}
+
+void CPropertySheetEx::ShowSplitPicture() {
+    // Without the picture the button shows its text, as it does in another language than the
+    // picture's English.
+    QPixmap picture = ResourcePixmap(kSplitPicture);
+    if (m_split->text() != QLatin1String("Split") || picture.isNull())
+        return;
+    if (SchemeOf(palette()) == ColorScheme::Dark) {
+        // The letters keep their shape and take their blue made light enough for a dark window.
+        QPainter painter(&picture);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(picture.rect(), ReadableColor(kSplitInk, palette().color(QPalette::Window)));
+    }
+    m_split->setIcon(QIcon(picture));
 }
 
 void CPropertySheetEx::showEvent(QShowEvent* event) {

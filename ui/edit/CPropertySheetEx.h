@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class CPropertyPageEx;
+class QAction;
 class QDialogButtonBox;
 class QTabWidget;
 class QToolBar;
@@ -44,6 +45,7 @@ protected:
     void OnInitDialog() override;
     void OnOK() override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The first widget of `page` that Tab stops at; nullptr when it has none.
@@ -52,9 +54,12 @@ private:
     // The "Split" button: the entry's role list.
     void OnAddRole();
     void LoadRoleNames();
+    // The Split button's picture in the sheet's scheme.
+    void ShowSplitPicture();
 
     QTabWidget* m_tabs;
     QToolBar* m_commandBar;
+    QAction* m_split;
     QDialogButtonBox* m_buttons;
     QList<QPointer<CPropertyPageEx>> m_pages;
     int m_shownTab = 0;

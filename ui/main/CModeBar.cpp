@@ -1,5 +1,6 @@
 #include "ui/main/CModeBar.h"
 
+#include "platform/ColorScheme.h"
 #include "platform/Prompts.h"
 
 #include <QFontMetrics>
@@ -125,7 +126,8 @@ void CModeBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Button));
     painter.setFont(m_font);
-    painter.setPen(Qt::black);
+    const QColor ink = InkColor(palette(), QPalette::ButtonText);
+    painter.setPen(ink);
     painter.drawLine(0, height() - 1, width() - 1, height() - 1);
     for (int i = 0; i < int(m_items.size()); ++i) {
         const Item& item = m_items[i];
@@ -134,11 +136,11 @@ void CModeBar::paintEvent(QPaintEvent*) {
         const Placement place = Place(i);
         if (!item.icon.isNull())
             item.icon.paint(&painter, QRect(place.iconPos, QSize(kIconSize, kIconSize)));
-        painter.setPen(Qt::black);
+        painter.setPen(ink);
         painter.drawText(place.textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ShownText(i));
         DrawArrow(painter, place.arrowLeft, item.state & 1);
         if (item.state & 4) {
-            painter.setPen(Qt::black);
+            painter.setPen(ink);
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(place.itemArea.adjusted(0, 0, -1, -1));
         }
@@ -152,9 +154,10 @@ void CModeBar::paintEvent(QPaintEvent*) {
 }
 
 void CModeBar::DrawArrow(QPainter& painter, int left, bool inverted) const {
+    const QColor ink = InkColor(palette(), QPalette::ButtonText);
     if (inverted)
-        painter.fillRect(QRect(left, 3, kArrowWidth, 20), Qt::black);
-    painter.setPen(inverted ? Qt::white : Qt::black);
+        painter.fillRect(QRect(left, 3, kArrowWidth, 20), ink);
+    painter.setPen(inverted ? PaperColor(SchemeOf(palette())) : ink);
     // Four shrinking lines make the triangle; the end points of each line are not drawn.
     for (int line = 0; line < 4; ++line)
         painter.drawLine(left + 3 + line, 12 + line, left + 9 - line, 12 + line);

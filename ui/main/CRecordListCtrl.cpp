@@ -1,5 +1,6 @@
 #include "ui/main/CRecordListCtrl.h"
 
+#include "platform/ColorScheme.h"
 #include "platform/Prompts.h"
 #include "ui/main/CRecordRowDelegate.h"
 #include "ui/main/Commands.h"
@@ -14,6 +15,27 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// The row colours of a scheme: the text of status 0 (N/A, or no status) to 3 (Failed), and the
+// strip of the odd rows; the other rows have the scheme's paper. Every text keeps at least 4.5:1
+// against both backgrounds.
+struct RowColors {
+    QColor text[4];
+    QColor strip;
+};
+
+const RowColors& RowColorsOf(ColorScheme scheme) {
+    static const RowColors light{
+        {QColor(0, 0, 0), QColor(192, 0, 192), QColor(0, 51, 153), QColor(200, 0, 0)}, QColor(204, 255, 221)};
+    static const RowColors dark{
+        {QColor(240, 240, 240), QColor(255, 128, 255), QColor(130, 170, 255), QColor(255, 128, 128)},
+        QColor(20, 56, 34)};
+    return scheme == ColorScheme::Dark ? dark : light;
+}
+
+}  // namespace
 
 CRecordListCtrl::CRecordListCtrl(QWidget* parent) : QTableView(parent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -33,10 +55,7 @@ CRecordListCtrl::CRecordListCtrl(QWidget* parent) : QTableView(parent) {
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setItemDelegate(new CRecordRowDelegate(*this));
 
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::Text, Qt::black);
-    setPalette(colours);
+    FollowScheme();
     MeasureRows();
 
     m_holdTimer.setSingleShot(true);
@@ -51,21 +70,13 @@ void CRecordListCtrl::SetStrips(bool strips) {
     viewport()->update();
 }
 
-QColor CRecordListCtrl::TextColor(int status) {
-    switch (status) {
-        case 1:
-            return QColor(204, 0, 204);
-        case 2:
-            return QColor(0, 51, 153);
-        case 3:
-            return QColor(200, 0, 0);
-        default:
-            return QColor(0, 0, 0);
-    }
+QColor CRecordListCtrl::TextColor(int status) const {
+    return RowColorsOf(SchemeOf(palette())).text[status >= 1 && status <= 3 ? status : 0];
 }
 
 QColor CRecordListCtrl::BackgroundColor(int row) const {
-    return m_strips && row % 2 == 1 ? QColor(204, 255, 221) : QColor(255, 255, 255);
+    const ColorScheme scheme = SchemeOf(palette());
+    return m_strips && row % 2 == 1 ? RowColorsOf(scheme).strip : PaperColor(scheme);
 }
 
 int CRecordListCtrl::CellWidth(const QStringList& texts) const {
@@ -147,6 +158,8 @@ void CRecordListCtrl::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         MeasureRows();
+    if (event->type() == QEvent::PaletteChange)
+        FollowScheme();
 }
 
 void CRecordListCtrl::ShowDeleteMenu(const QPoint& viewportPos) {
@@ -163,4 +176,20 @@ void CRecordListCtrl::ShowDeleteMenu(const QPoint& viewportPos) {
 
 void CRecordListCtrl::MeasureRows() {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height());
+}
+
+void CRecordListCtrl::FollowScheme() {
+    // The list's own background and plain text over the desktop's palette, set even where the
+    // desktop's are the same, so that they stay when the desktop's change; setting them changes the
+    // palette again, and then they are in place.
+    const QColor paper = PaperColor(SchemeOf(palette())), text = TextColor(0);
+    const auto inPlace = [this](QPalette::ColorRole role, const QColor& color) {
+        return palette().isBrushSet(QPalette::Active, role) && palette().color(role) == color;
+    };
+    if (inPlace(QPalette::Base, paper) && inPlace(QPalette::Text, text))
+        return;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, paper);
+    colours.setColor(QPalette::Text, text);
+    setPalette(colours);
 }

@@ -10,7 +10,8 @@
 constexpr int kRowStatusRole = Qt::UserRole + 1;
 
 // The record list: one row per record, full-row single selection, no header, rows as high as the
-// font. Texts are coloured by the row's status, odd rows can have a light strip, and a right
+// font. Texts are coloured by the row's status and odd rows can have a strip, in the colours of the
+// desktop's light or dark scheme (each text keeps at least 4.5:1 against its row), and a right
 // click, a long press, the menu key or Shift+F10 offers "Delete", which goes to the owner as
 // ID_RECORD_DELETE together with the row the press went down on (from the keyboard, the current
 // row); with no row there the menu's Delete is disabled. The Delete key sends that command for
@@ -26,7 +27,8 @@ public:
     // The row under the last press, -1 when it hit no row (and before the first press).
     int HeldRow() const { return m_heldRow; }
 
-    static QColor TextColor(int status);
+    // The colours of a row's text and background in the list's scheme (SchemeOf its palette).
+    QColor TextColor(int status) const;
     QColor BackgroundColor(int row) const;
 
     // The width a column needs to show the widest of `texts` whole: the text in the list's font
@@ -57,6 +59,7 @@ private:
     void ShowDeleteMenu(const QPoint& viewportPos);
     void ShowKeyboardMenu();
     void MeasureRows();
+    void FollowScheme();
 
     bool m_strips = true;
     int m_heldRow = -1;

@@ -53,7 +53,7 @@ int CRecordRowDelegate::TextMargin(const QWidget* widget) {
 
 void CRecordRowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
-    const QColor text = CRecordListCtrl::TextColor(index.data(kRowStatusRole).toInt());
+    const QColor text = m_list.TextColor(index.data(kRowStatusRole).toInt());
     option->palette.setColor(QPalette::Text, text);
     option->palette.setColor(QPalette::WindowText, text);
     option->backgroundBrush = m_list.BackgroundColor(index.row());

@@ -5,7 +5,7 @@
 class CRecordListCtrl;
 
 // Draws each cell of a CRecordListCtrl in the colours of its row: the status text colour and the
-// strip or white background.
+// strip or plain background of the list's scheme.
 class CRecordRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
