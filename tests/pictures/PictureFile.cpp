@@ -1,6 +1,7 @@
 #include "tests/pictures/PictureFile.h"
 
 #include "platform/CDialog.h"
+#include "platform/ColorScheme.h"
 #include "tests/support/QtPrinters.h"
 #include "ui/main/CModeBar.h"
 
@@ -242,6 +243,8 @@ QString PictureFolder() {
     const qreal scale = qApp->devicePixelRatio();
     if (scale != 1)
         folder += QStringLiteral("/%1x").arg(scale);
+    if (SchemeOf(QApplication::palette()) == ColorScheme::Dark)
+        folder += QStringLiteral("/dark");
     return folder;
 }
 

@@ -13,8 +13,8 @@ QString PictureLanguage();
 QLocale PictureLocale();
 
 // Where the pictures of this run go: <build>/pictures in English at scale 1, <build>/pictures/<n>x
-// when the screen scales by n, <build>/pictures/<language> under a translation, so that one build
-// holds every run.
+// when the screen scales by n, <build>/pictures/<language> under a translation,
+// <build>/pictures/dark in the dark scheme, so that one build holds every run.
 QString PictureFolder();
 
 // Every text of `window` that its widget cannot show whole, with where: labels, buttons, group box
