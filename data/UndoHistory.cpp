@@ -35,23 +35,21 @@ QString UndoHistory::RedoName() const {
 }
 
 UndoHistory::Result UndoHistory::Undo(CAdoConnection& connection) {
-    if (m_done.empty())
-        return Result::Nothing;
-    const Result result = Apply(connection, m_done.back().changeset, true);
-    if (result == Result::Done) {
-        m_undone.push_back(m_done.back());
-        m_done.pop_back();
-    }
-    return result;
+    return Move(connection, m_done, m_undone, true);
 }
 
 UndoHistory::Result UndoHistory::Redo(CAdoConnection& connection) {
-    if (m_undone.empty())
+    return Move(connection, m_undone, m_done, false);
+}
+
+UndoHistory::Result UndoHistory::Move(CAdoConnection& connection, std::deque<Change>& from,
+                                      std::deque<Change>& to, bool invert) {
+    if (from.empty())
         return Result::Nothing;
-    const Result result = Apply(connection, m_undone.back().changeset, false);
+    const Result result = Apply(connection, from.back().changeset, invert);
     if (result == Result::Done) {
-        m_done.push_back(m_undone.back());
-        m_undone.pop_back();
+        to.push_back(from.back());
+        from.pop_back();
     }
     return result;
 }

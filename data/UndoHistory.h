@@ -39,6 +39,9 @@ private:
         QByteArray changeset;
     };
 
+    // Applies the newest change of `from`, inverted to take it back, and moves it over to `to`.
+    static Result Move(CAdoConnection& connection, std::deque<Change>& from, std::deque<Change>& to,
+                       bool invert);
     // Applies `changeset` as it stands or inverted.
     static Result Apply(CAdoConnection& connection, const QByteArray& changeset, bool invert);
 

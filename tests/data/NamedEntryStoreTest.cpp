@@ -24,13 +24,6 @@ protected:
         LoadLastIds(m_rs);
     }
 
-    QString Everything() const {
-        QString rows;
-        for (const char* table : {"TimeRegister", "RoleTime", "Role", "People", "Category", "Subcategory"})
-            rows += m_env.Query(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(table)) + " / ";
-        return rows + m_env.Query("SELECT * FROM Autonumber ORDER BY TableName");
-    }
-
     static NamedEntry Entry(const char* description, QStringList roles, const char* person,
                             const char* category, const char* subcategory) {
         NamedEntry e;
@@ -78,13 +71,13 @@ TEST_F(NamedEntryStoreTest, MatchesNamesIgnoringCaseAndMakesTheOthers) {
 // A trial run tells what would be added and leaves the file, and the next identifiers, as they were.
 TEST_F(NamedEntryStoreTest, ATrialTellsWhatItWouldAddAndChangesNothing) {
     const std::vector<NamedEntry> entries = {Entry("Plan", {"Editor"}, "Bo", "Home", "Garden")};
-    const QString before = Everything();
+    const QString before = m_env.AllRows();
     StoredEntries trial;
     ASSERT_TRUE(StoreNamedEntries(m_rs, entries, m_defaults, trial, true));
     EXPECT_EQ(trial.ids.size(), 1u);
     EXPECT_EQ(trial.roles, QStringList{"Editor"});
     EXPECT_EQ(trial.subcategories, QStringList{"Home/Garden"});
-    EXPECT_EQ(Everything(), before);
+    EXPECT_EQ(m_env.AllRows(), before);
     StoredEntries stored;
     ASSERT_TRUE(StoreNamedEntries(m_rs, entries, m_defaults, stored));
     EXPECT_EQ(stored.ids, trial.ids);
@@ -95,7 +88,7 @@ TEST_F(NamedEntryStoreTest, OneRefusedEntryOrAFailedWriteStoresNone) {
     NamedEntry noTime = Entry("Nothing", {}, "", "", "");
     noTime.minutes.reset();
     NamedEntry orphan = Entry("Orphan", {}, "", "", "Docs");
-    const QString before = Everything();
+    const QString before = m_env.AllRows();
     const struct {
         NamedEntry second;
         const char* error;
@@ -108,7 +101,7 @@ TEST_F(NamedEntryStoreTest, OneRefusedEntryOrAFailedWriteStoresNone) {
                                        m_defaults, stored));
         EXPECT_EQ(stored.error, QString::fromUtf8(c.error));
         EXPECT_TRUE(stored.ids.empty() && stored.roles.isEmpty());
-        EXPECT_EQ(Everything(), before);
+        EXPECT_EQ(m_env.AllRows(), before);
     }
 
     sqlite3_busy_timeout(AppDatabase.Handle(), 0);
@@ -122,7 +115,7 @@ TEST_F(NamedEntryStoreTest, OneRefusedEntryOrAFailedWriteStoresNone) {
     EXPECT_EQ(stored.error, QStringLiteral("The entries could not be stored."));
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    EXPECT_EQ(Everything(), before);
+    EXPECT_EQ(m_env.AllRows(), before);
 }
 
 }  // namespace

@@ -34,13 +34,6 @@ protected:
         sqlite3_busy_timeout(AppDatabase.Handle(), 0);
     }
 
-    QString Everything() const {
-        QString rows;
-        for (const char* table : {"TimeRegister", "RoleTime", "Role", "People", "Category", "Subcategory"})
-            rows += m_env.Query(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(table)) + " / ";
-        return rows + m_env.Query("SELECT * FROM Autonumber ORDER BY TableName");
-    }
-
     TestEnv m_env;
     CAdoRecordset m_rs{AppDatabase};
 };
@@ -77,14 +70,14 @@ TEST_F(StoreLockTest, AWriteThatMeetsAnotherProgramsLockLeavesTheFileAsItWas) {
     ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(m_env.DatabasePath()).constData(), &other,
                               SQLITE_OPEN_READWRITE, nullptr),
               SQLITE_OK);
-    const QString before = Everything();
+    const QString before = m_env.AllRows();
     for (const char* lock : {"BEGIN IMMEDIATE", "BEGIN; SELECT count(*) FROM TimeRegister"}) {
         for (const auto& w : kWrites) {
             ASSERT_EQ(sqlite3_exec(other, lock, nullptr, nullptr, nullptr), SQLITE_OK);
             EXPECT_FALSE(w.write(m_rs)) << w.name << " under " << lock;
             ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
             EXPECT_EQ(AppDatabase.TransactionDepth(), 0) << w.name;
-            EXPECT_EQ(Everything(), before) << w.name << " under " << lock;
+            EXPECT_EQ(m_env.AllRows(), before) << w.name << " under " << lock;
         }
     }
     sqlite3_close(other);

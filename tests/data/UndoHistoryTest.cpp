@@ -35,13 +35,6 @@ protected:
         LoadLastIds(m_rs);
     }
 
-    // Every row of every table, in ID order.
-    QString Rows() const {
-        QString rows;
-        for (const char* table : {"TimeRegister", "RoleTime", "Role", "People", "Category", "Subcategory"})
-            rows += m_env.Query(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(table)) + " / ";
-        return rows;
-    }
     QString Counters() const { return m_env.Query("SELECT * FROM Autonumber ORDER BY TableName"); }
 
     // Makes `change` while recording it into the history.
@@ -94,18 +87,18 @@ TEST_F(UndoHistoryTest, UndoRestoresEveryRowUnderItsIdAndRedoMakesTheChangeAgain
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.name);
-        const QString before = Rows();
+        const QString before = m_env.ListRows();
         Record(QString::fromUtf8(c.name), [&] { return c.change(m_rs); });
-        const QString after = Rows();
+        const QString after = m_env.ListRows();
         const QString counters = Counters();
         ASSERT_NE(after, before);
         EXPECT_EQ(m_history.UndoName(), QString::fromUtf8(c.name));
         ASSERT_EQ(m_history.Undo(AppDatabase), UndoHistory::Result::Done);
-        EXPECT_EQ(Rows(), before);
+        EXPECT_EQ(m_env.ListRows(), before);
         EXPECT_EQ(Counters(), counters);  // counters never go back
         EXPECT_EQ(m_history.RedoName(), QString::fromUtf8(c.name));
         ASSERT_EQ(m_history.Redo(AppDatabase), UndoHistory::Result::Done);
-        EXPECT_EQ(Rows(), after);
+        EXPECT_EQ(m_env.ListRows(), after);
         EXPECT_FALSE(m_history.CanRedo());
     }
     // Back through all three, newest first.
@@ -123,9 +116,9 @@ TEST_F(UndoHistoryTest, RowsChangedSinceByAnotherProgramStopTheUndoAndNothingCha
         return RewriteEntry(m_rs, entry);
     });
     ExecSql("UPDATE TimeRegister SET Description = 'Theirs' WHERE ID = 7");
-    const QString rows = Rows();
+    const QString rows = m_env.ListRows();
     EXPECT_EQ(m_history.Undo(AppDatabase), UndoHistory::Result::ChangedSince);
-    EXPECT_EQ(Rows(), rows);
+    EXPECT_EQ(m_env.ListRows(), rows);
     EXPECT_TRUE(m_history.CanUndo());
 
     Record("a delete", [&] { return m_rs.Open("DELETE FROM TimeRegister WHERE ID = 8"); });

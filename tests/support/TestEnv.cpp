@@ -51,3 +51,15 @@ QString TestEnv::Query(const QString& sql) const {
     sqlite3_close(db);
     return rows.join(u'\n');
 }
+
+QString TestEnv::ListRows() const {
+    QString rows;
+    for (const char* table : {"TimeRegister", "RoleTime", "Role", "People", "Category", "Subcategory"})
+        rows += Query(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(QLatin1String(table))) +
+                QStringLiteral(" / ");
+    return rows;
+}
+
+QString TestEnv::AllRows() const {
+    return ListRows() + Query(QStringLiteral("SELECT * FROM Autonumber ORDER BY TableName"));
+}

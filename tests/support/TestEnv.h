@@ -23,6 +23,12 @@ public:
     // column of every row joined with '|' per row and '\n' between rows.
     QString Query(const QString& sql) const;
 
+    // Every row of the entries, their role links and the four lists, in ID order, as Query gives
+    // them: what a change must leave as it was.
+    QString ListRows() const;
+    // ListRows() and the counters.
+    QString AllRows() const;
+
 private:
     QTemporaryDir m_dir;
 };
