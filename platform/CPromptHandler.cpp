@@ -59,7 +59,17 @@ int CDesktopPrompts::RunModal(QDialog& dialog) {
 }
 
 QAction* CDesktopPrompts::PopupMenu(QMenu& menu, const QPoint& globalPos) {
-    return menu.exec(globalPos);
+    // A screen reader presses an item through the accessibility bus: the item triggers, but the
+    // menu stays up and exec() would not return it. Such an item ends the menu as a click does.
+    QAction* pressed = nullptr;
+    const QMetaObject::Connection connection =
+        QObject::connect(&menu, &QMenu::triggered, &menu, [&menu, &pressed](QAction* action) {
+            pressed = action;
+            menu.hide();
+        });
+    QAction* chosen = menu.exec(globalPos);
+    QObject::disconnect(connection);
+    return chosen ? chosen : pressed;
 }
 
 int CDesktopPrompts::MessageBox(QWidget* parent, const QString& text, const QString& caption, MsgIcon icon,

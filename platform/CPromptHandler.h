@@ -15,7 +15,9 @@ enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum MsgAnswer { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
 
 // Everything that waits for the user goes through one handler. The desktop handler below
-// runs the real event loops; tests install a scripted one that answers and records.
+// runs the real event loops; tests install a scripted one that answers and records. A pop-up
+// menu returns the item chosen: clicked, or triggered while the menu is up (as a screen reader
+// presses it); nullptr when it was dismissed.
 class CPromptHandler {
 public:
     virtual ~CPromptHandler() = default;

@@ -4,9 +4,11 @@
 #include "tests/support/CScriptedPrompts.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -119,6 +121,24 @@ TEST_F(PlatformTest, UnscriptedPromptsFail) {
             prompts.AnswerMessage(AnswerYes);
         },
         "scripted prompt(s) never came");
+}
+
+// A screen reader presses an item of the real pop-up menu through the item's accessibility
+// interface: the menu ends and returns that item, as after a click on it.
+TEST_F(PlatformTest, MenuItemPressedThroughAccessibilityIsChosen) {
+    QMenu menu;
+    menu.addAction("Edit");
+    QAction* remove = menu.addAction("Delete");
+    QTimer::singleShot(0, &menu, [&menu] {
+        ASSERT_TRUE(menu.isVisible());
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(&menu)->child(1);
+        ASSERT_EQ(item->text(QAccessible::Name), "Delete");
+        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    });
+    // Should the press not end the menu, this does, instead of a wait for a user.
+    QTimer::singleShot(10000, &menu, &QMenu::hide);
+    EXPECT_EQ(Prompts::PopupMenu(menu, QPoint(10, 10)), remove);
+    EXPECT_FALSE(menu.isVisible());
 }
 
 TEST_F(PlatformTest, ScriptedPromptsAnswerInOrderAndRecord) {

@@ -116,8 +116,15 @@ QAction* CScriptedPrompts::PopupMenu(QMenu& menu, const QPoint&) {
     Step step;
     if (!TakeStep(Kind::Menu, QStringLiteral("menu ") + items.join(u'|'), step))
         return nullptr;
-    // As on the screen, a disabled item cannot be chosen.
+    // As on the screen, a disabled item cannot be chosen; an item the script triggers (as a screen
+    // reader presses it) is chosen.
+    QAction* pressed = nullptr;
+    const QMetaObject::Connection connection =
+        QObject::connect(&menu, &QMenu::triggered, &menu, [&pressed](QAction* action) { pressed = action; });
     QAction* chosen = step.menu(menu);
+    QObject::disconnect(connection);
+    if (!chosen)
+        chosen = pressed;
     return chosen && chosen->isEnabled() ? chosen : nullptr;
 }
 

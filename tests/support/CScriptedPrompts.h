@@ -32,8 +32,9 @@ public:
     // The next modal dialog is shown (so it initialises) and handed to `script`, which fills it
     // and closes it (accept / reject or a button click).
     void OnDialog(std::function<void(QDialog&)> script);
-    // The next pop-up menu: `script` returns the action to choose (nullptr: dismissed; a disabled
-    // action, as a click on it, chooses nothing).
+    // The next pop-up menu: `script` returns the action to choose (nullptr: dismissed, unless the
+    // script triggered an item, which is then chosen; a disabled action, as a click on it, chooses
+    // nothing).
     void OnMenu(std::function<QAction*(QMenu&)> script);
     // The next pop-up menu: the item with this text (mnemonic marks ignored) is chosen.
     void ChooseMenuItem(const QString& text);
