@@ -1,29 +1,17 @@
-#include "analysis/CAnalysisDlg.h"
 #include "analysis/CChartWnd.h"
-#include "app/AppState.h"
-#include "app/CAboutDlg.h"
 #include "app/COptionsDlg.h"
 #include "app/Translations.h"
 #include "platform/CDialog.h"
 #include "platform/Prompts.h"
 #include "resources/StringTable.h"
+#include "tests/app/WindowsFixture.h"
 #include "tests/support/CScriptedPrompts.h"
-#include "tests/support/FixtureRecords.h"
 #include "tests/support/TestEnv.h"
-#include "tests/ui/MainViewFixture.h"
-#include "ui/edit/CAddRoleDlg.h"
-#include "ui/edit/CCategoryDlg.h"
-#include "ui/edit/CPeopleDlg.h"
 #include "ui/edit/CPropertySheetEx.h"
-#include "ui/edit/CTimeRegister1.h"
-#include "ui/edit/CTimeRegister2.h"
 #include "ui/main/CMainFrame.h"
-#include "ui/main/CMainListModel.h"
 #include "ui/main/CMainView.h"
 #include "ui/main/CModeBar.h"
 #include "ui/main/CRecordListCtrl.h"
-#include "ui/main/CSearchDlg.h"
-#include "ui/main/CTimeRangeDlg.h"
 #include "ui/main/Commands.h"
 
 #include <QAbstractButton>
@@ -40,14 +28,12 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <algorithm>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,22 +137,6 @@ QStringList Untranslated(const CScriptedPrompts& prompts) {
     return found;
 }
 
-// Shows `dialog` as the program runs it, lets `also` act on it (and script the prompts that
-// brings), and returns what the dialog and its prompts showed untranslated.
-using Also = std::function<QStringList(QDialog&, CScriptedPrompts&)>;
-QStringList UntranslatedWhenShown(QDialog& dialog, const Also& also = {}) {
-    CScriptedPrompts prompts;
-    QStringList found;
-    prompts.OnDialog([&](QDialog& shown) {
-        found = Untranslated(shown);
-        if (also)
-            found += also(shown, prompts);
-        shown.reject();
-    });
-    Prompts::RunModal(dialog);
-    return found + Untranslated(prompts);
-}
-
 // The texts of the program's sources as Qt's lupdate gathered them at build time.
 QSet<std::pair<QString, QString>> GatheredTexts(const QString& path) {
     QSet<std::pair<QString, QString>> texts;
@@ -186,23 +156,12 @@ QSet<std::pair<QString, QString>> GatheredTexts(const QString& path) {
     return texts;
 }
 
-// A fresh database with one of each record, US dates and the clock on Wednesday 14 January 2004;
-// every lookup of a text goes through the bracket translator.
-class Translation : public MainViewFixture {
+// WindowsFixture's records, dates and clock; every lookup of a text goes through the bracket
+// translator.
+class Translation : public WindowsFixture {
 protected:
     void SetUp() override {
-        MainViewFixture::SetUp();
-        AddNamedItem("Role", 2, "Author");
-        AddNamedItem("People", 2, "Ann");
-        AddNamedItem("Category", 2, "Work");
-        AddNamedItem("Subcategory", 2, "Design", 1, 2);
-        AddEntry({.id = 2,
-                  .date = "2004-01-12",
-                  .description = "Write",
-                  .people = 2,
-                  .category = 2,
-                  .subcategory = 2});
-        AddRoleLink(2, 2, 2);
+        WindowsFixture::SetUp();
         QCoreApplication::installTranslator(&m_translator);
     }
 
@@ -211,7 +170,7 @@ protected:
     // differs from the class) could never be translated.
     void TearDown() override {
         QCoreApplication::removeTranslator(&m_translator);
-        MainViewFixture::TearDown();
+        WindowsFixture::TearDown();
 #ifdef KAIROVA_AUDIT_TS
         const QSet<std::pair<QString, QString>> gathered = GatheredTexts(QStringLiteral(KAIROVA_AUDIT_TS));
         ASSERT_FALSE(gathered.isEmpty()) << KAIROVA_AUDIT_TS;
@@ -236,14 +195,8 @@ TEST_F(Translation, MainWindowInEveryModeWithItsMenusAndQuestions) {
     QApplication::processEvents();
     CMainView& view = *frame.View();
     QStringList found;
-    for (int command = ID_MODE_TIME_REGISTER; command <= ID_MODE_SEARCH_RESULTS; ++command) {
-        view.SetWorkingMode(command);
-        found += Untranslated(frame);
-    }
-    // The importance levels name their rows themselves.
-    view.m_analysisKind = 6;
-    view.SetWorkingMode(ID_MODE_ANALYSIS);
-    found += Untranslated(frame);
+    VisitEveryMode(view, [&](const QString&) { found += Untranslated(frame); });
+    // The importance levels the analysis ends in name their rows themselves.
     for (int row = 0; row < view.Model()->rowCount(); ++row) {
         if (!Translated(view.CellText(row, 1)))
             found << view.CellText(row, 1);
@@ -274,82 +227,21 @@ TEST_F(Translation, MainWindowInEveryModeWithItsMenusAndQuestions) {
 }
 
 TEST_F(Translation, EveryDialog) {
-    struct Case {
-        const char* dialog;
-        std::function<QStringList()> run;
-    };
-    const Case cases[] = {
-        {"options",
-         [] {
-             COptionsDlg dialog;
-             // The range message too.
-             return UntranslatedWhenShown(dialog, [](QDialog& shown, CScriptedPrompts& prompts) {
-                 prompts.AnswerMessage(AnswerOk);
-                 shown.findChild<QLineEdit*>("maxGraphItems")->setText("99");
-                 shown.accept();
-                 return QStringList();
-             });
-         }},
-        {"about",
-         [] {
-             CAboutDlg dialog;
-             return UntranslatedWhenShown(dialog);
-         }},
-        {"time range",
-         [] {
-             CTimeRangeDlg dialog;
-             return UntranslatedWhenShown(dialog);
-         }},
-        {"analysis",
-         [] {
-             CAnalysisDlg dialog;
-             return UntranslatedWhenShown(dialog);
-         }},
-        {"chart",
-         [] {
-             CChartWnd window;
-             return UntranslatedWhenShown(window, [&window](QDialog&, CScriptedPrompts&) {
-                 window.OnLegends();
-                 return Translated(window.BandText()) ? QStringList() : QStringList{window.BandText()};
-             });
-         }},
-        {"search",
-         [] {
-             CSearchDlg dialog;
-             return UntranslatedWhenShown(dialog);
-         }},
-        {"sheet",
-         [] {
-             CTimeRegister1 required;
-             CTimeRegister2 optional;
-             CPropertySheetEx sheet(QCoreApplication::translate("Kairova", "Time Register"));
-             sheet.AddPage(&required);
-             sheet.AddPage(&optional);
-             return UntranslatedWhenShown(sheet, [&sheet](QDialog&, CScriptedPrompts&) {
-                 sheet.Tabs()->setCurrentIndex(1);
-                 return Untranslated(sheet);
-             });
-         }},
-        {"add role",
-         [] {
-             CAddRoleDlg dialog;
-             return UntranslatedWhenShown(dialog);
-         }},
-        {"category",
-         [] {
-             CCategoryDlg dialog;
-             dialog.m_itemId = "2";
-             return UntranslatedWhenShown(dialog);
-         }},
-        {"people",
-         [] {
-             CurrentMode = WorkingMode::People;
-             CPeopleDlg dialog;
-             dialog.m_itemId = "2";
-             return UntranslatedWhenShown(dialog);
-         }},
-    };
-    for (const Case& c : cases) EXPECT_EQ(c.run(), QStringList()) << c.dialog;
+    VisitEveryDialog([](const QString& where, QDialog& shown, CScriptedPrompts& prompts) {
+        QStringList found = Untranslated(shown);
+        if (qobject_cast<COptionsDlg*>(&shown)) {
+            // The range message too.
+            prompts.AnswerMessage(AnswerOk);
+            shown.findChild<QLineEdit*>("maxGraphItems")->setText("99");
+            shown.accept();
+        }
+        if (auto* chart = qobject_cast<CChartWnd*>(&shown)) {
+            chart->OnLegends();
+            if (!Translated(chart->BandText()))
+                found << chart->BandText();
+        }
+        EXPECT_EQ(found + Untranslated(prompts), QStringList()) << where.toStdString();
+    });
 }
 
 TEST_F(Translation, StringTableAndProgramName) {
