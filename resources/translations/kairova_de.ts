@@ -283,6 +283,13 @@
     </message>
 </context>
 <context>
+    <name>CModeBar</name>
+    <message>
+        <source>Working mode and filter</source>
+        <translation>Arbeitsmodus und Filter</translation>
+    </message>
+</context>
+<context>
     <name>CNamedItemDlg</name>
     <message>
         <source>Name:</source>

@@ -104,6 +104,8 @@ CMainView::CMainView(QWidget* parent)
     m_list->setObjectName(QStringLiteral("recordList"));
     m_list->setFont(m_listFont);
     m_list->setFrameShape(QFrame::NoFrame);
+    // The list is named by the working mode it shows.
+    m_list->setAccessibleName(ModeLabel(CurrentMode));
     m_model = new CMainListModel(*this, this);
     m_list->setModel(m_model);
     m_list->installEventFilter(this);
@@ -241,6 +243,7 @@ void CMainView::SetWorkingMode(int command) {
             return;
     }
     CheckCommand(*m_modeMenu, command);
+    m_list->setAccessibleName(ModeLabel(CurrentMode));
     if (m_modeBar)
         m_modeBar->SetItemValue(0, ModeLabel(CurrentMode));
     RefreshList(CurrentMode);

@@ -2,7 +2,9 @@
 
 #include "platform/ColorScheme.h"
 #include "platform/Prompts.h"
+#include "ui/main/CAccessibleModeBar.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
@@ -26,6 +28,13 @@ CModeBar::CModeBar(QWidget* parent) : QWidget(parent), m_font(QStringLiteral("Ta
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // Reached with Tab only: a click pops a menu and leaves the focus in the list.
     setFocusPolicy(Qt::TabFocus);
+    // What a screen reader finds in the bar, told to Qt once for all bars.
+    [[maybe_unused]] static const bool accessible = [] {
+        QAccessible::installFactory(&CAccessibleModeBar::Factory);
+        return true;
+    }();
+    // Nothing on the bar names it as a whole: its items' titles do.
+    setAccessibleName(tr("Working mode and filter"));
 }
 
 void CModeBar::SetItem(int index, const QString& title, QMenu* menu, const QIcon& icon) {
@@ -34,6 +43,7 @@ void CModeBar::SetItem(int index, const QString& title, QMenu* menu, const QIcon
     m_items[index].menu = menu;
     updateGeometry();
     update();
+    CAccessibleModeBar::ItemChanged(*this, index);
 }
 
 void CModeBar::SetItemValue(int index, const QString& value, const QIcon& icon) {
@@ -42,12 +52,14 @@ void CModeBar::SetItemValue(int index, const QString& value, const QIcon& icon) 
         m_items[index].icon = icon;
     updateGeometry();
     update();
+    CAccessibleModeBar::ItemChanged(*this, index);
 }
 
 void CModeBar::HideItem(int index) {
     m_items[index].menu = nullptr;
     updateGeometry();
     update();
+    CAccessibleModeBar::ItemChanged(*this, index);
 }
 
 void CModeBar::OpenMenu(int index) {
@@ -164,11 +176,21 @@ void CModeBar::DrawArrow(QPainter& painter, int left, bool inverted) const {
 }
 
 void CModeBar::SetState(int index, int state, bool now) {
+    const bool titleChanged = (m_items[index].state ^ state) & 8;
     m_items[index].state = state;
     if (now)
         repaint();
     else
         update();
+    if (titleChanged)
+        CAccessibleModeBar::ItemChanged(*this, index);
+}
+
+void CModeBar::SetKeyItem(int index) {
+    m_keyItem = index;
+    update();
+    if (hasFocus())
+        CAccessibleModeBar::ItemFocused(*this, index);
 }
 
 void CModeBar::mousePressEvent(QMouseEvent* event) {
@@ -212,10 +234,8 @@ void CModeBar::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Left:
         case Qt::Key_Right:
-            if (m_items[event->key() == Qt::Key_Left ? 0 : 1].menu) {
-                m_keyItem = event->key() == Qt::Key_Left ? 0 : 1;
-                update();
-            }
+            if (m_items[event->key() == Qt::Key_Left ? 0 : 1].menu)
+                SetKeyItem(event->key() == Qt::Key_Left ? 0 : 1);
             return;
         case Qt::Key_Space:
         case Qt::Key_Return:
@@ -233,6 +253,8 @@ void CModeBar::keyPressEvent(QKeyEvent* event) {
 void CModeBar::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
+    if (KeyItem() >= 0)
+        CAccessibleModeBar::ItemFocused(*this, KeyItem());
 }
 
 void CModeBar::focusOutEvent(QFocusEvent* event) {

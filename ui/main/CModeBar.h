@@ -14,7 +14,8 @@ class QMenu;
 // once, a press on the text pops it when released inside the item. While the menu is open the
 // item shows its title instead of its value. The chosen command goes out through CommandChosen.
 // From the keyboard the bar is a tab stop: Left and Right pick an item, Space, Enter, Down or F4
-// pop its menu as a press on its arrow does.
+// pop its menu as a press on its arrow does. A screen reader finds each item's text and its menu
+// button (CAccessibleModeBar).
 class CModeBar : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +34,8 @@ public:
     void OpenMenu(int index);
 
     bool IsItemShown(int index) const { return m_items[index].menu != nullptr; }
+    const QString& ItemTitle(int index) const { return m_items[index].title; }
+    const QString& ItemValue(int index) const { return m_items[index].value; }
     int ItemState(int index) const { return m_items[index].state; }
     // What the item shows now: its title while its menu is open, else its value.
     QString ShownText(int index) const;
@@ -80,6 +83,7 @@ private:
     Placement Place(int index) const;
     void DrawArrow(QPainter& painter, int left, bool inverted) const;
     void SetState(int index, int state, bool now = false);
+    void SetKeyItem(int index);
     void PopMenu(int index);
 
     QFont m_font;
