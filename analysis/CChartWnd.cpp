@@ -52,7 +52,7 @@ void CChartWnd::SetTitle(const QString& title) {
     // The window widens for a title longer than the handheld's width; the chart stays centred.
     m_canvas->setMinimumWidth(std::max(
         {int(kLogicalWidth), TitleBandWidth(*m_canvas, title), TitleBandWidth(*m_canvas, tr("Legends"))}));
-    m_canvas->update();
+    Redraw();
 }
 
 QString CChartWnd::BandText() const {
@@ -70,13 +70,19 @@ void CChartWnd::OnBar() {
 void CChartWnd::OnLegends() {
     m_showLegends = true;
     UpdateMarks();
-    m_canvas->update();
+    Redraw();
 }
 
 void CChartWnd::ShowChart(int type) {
     m_showLegends = false;
     m_chartType = type;
     UpdateMarks();
+    Redraw();
+}
+
+void CChartWnd::Redraw() {
+    // The band's text names the drawing, for a screen reader too.
+    m_canvas->setAccessibleName(BandText());
     m_canvas->update();
 }
 

@@ -44,6 +44,7 @@ protected:
 private:
     void ShowChart(int type);
     void UpdateMarks();
+    void Redraw();
     void PaintCanvas();
 
     int m_chartType = CChart::Pie;

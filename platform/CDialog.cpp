@@ -6,6 +6,7 @@
 #include "resources/StringTable.h"
 
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -47,6 +48,12 @@ int CDialog::TitleBandWidth(const QWidget& widget, const QString& text) {
     QFont bold = widget.font();
     bold.setWeight(QFont::Bold);
     return 2 * kTitleBandIndent + int(std::ceil(QFontMetricsF(bold).horizontalAdvance(text)));
+}
+
+QLabel* CDialog::FieldLabel(const QString& text, QWidget* field) {
+    auto* label = new QLabel(text, this);
+    label->setBuddy(field);
+    return label;
 }
 
 void CDialog::accept() {

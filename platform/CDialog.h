@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 
 // Base of the program's dialogs: a one-time initialisation when first shown, one data exchange
@@ -32,6 +33,9 @@ public:
     static int TitleBandWidth(const QWidget& widget, const QString& text);
 
     void accept() override;
+
+    // A label of this dialog that names `field`, for a screen reader too.
+    QLabel* FieldLabel(const QString& text, QWidget* field);
 
     // A dialog used once more: its next show runs OnInitDialog again.
     void InitialiseAgain() { m_initialised = false; }

@@ -10,6 +10,9 @@ CSpinEdit::CSpinEdit(QWidget* parent)
     : QLineEdit(parent), m_up(new QToolButton(this)), m_down(new QToolButton(this)) {
     m_up->setArrowType(Qt::UpArrow);
     m_down->setArrowType(Qt::DownArrow);
+    // The arrows show no text: a screen reader names them by what they do.
+    m_up->setAccessibleName(tr("Increase"));
+    m_down->setAccessibleName(tr("Decrease"));
     for (QToolButton* button : {m_up, m_down}) {
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRepeat(true);

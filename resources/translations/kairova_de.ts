@@ -50,6 +50,10 @@
         <source>Role:</source>
         <translation>Rolle:</translation>
     </message>
+    <message>
+        <source>Roles</source>
+        <translation>Rollen</translation>
+    </message>
 </context>
 <context>
     <name>CAnalysisDlg</name>
@@ -385,6 +389,17 @@
     <message>
         <source>Find what:</source>
         <translation>Suchen nach:</translation>
+    </message>
+</context>
+<context>
+    <name>CSpinEdit</name>
+    <message>
+        <source>Increase</source>
+        <translation>Erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Verringern</translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,10 @@
         <source>Role:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Roles</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CAnalysisDlg</name>
@@ -384,6 +388,17 @@
     </message>
     <message>
         <source>Find what:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSpinEdit</name>
+    <message>
+        <source>Increase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrease</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -28,6 +28,8 @@ CAddRoleDlg::CAddRoleDlg(QWidget* parent)
     setWindowTitle(tr("Add role"));
     m_roleCombo->setObjectName(QStringLiteral("role"));
     m_list->setObjectName(QStringLiteral("roles"));
+    // Nothing on the dialog names the list.
+    m_list->setAccessibleName(tr("Roles"));
     m_rows->SetHeading(tr("Role"));
     m_list->setModel(m_rows);
     auto* add = new QPushButton(tr("Add"), this);
@@ -38,7 +40,7 @@ CAddRoleDlg::CAddRoleDlg(QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &CAddRoleDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CAddRoleDlg::reject);
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(tr("Role:"), this), 0, 0);
+    grid->addWidget(FieldLabel(tr("Role:"), m_roleCombo), 0, 0);
     grid->addWidget(m_roleCombo, 0, 1);
     grid->addWidget(add, 0, 2);
     grid->addWidget(m_list, 1, 0, 1, 3);

@@ -35,12 +35,12 @@ void CNamedItemDlg::LayOut(const std::function<int(QGridLayout&, int)>& middle) 
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(8, kTitleBandHeight + 6, 8, 8);
-    grid->addWidget(new QLabel(tr("Name:"), this), 0, 0);
+    grid->addWidget(FieldLabel(tr("Name:"), m_nameEdit), 0, 0);
     grid->addWidget(m_nameEdit, 0, 1, 1, 2);
-    grid->addWidget(new QLabel(tr("Priority:"), this), 1, 0);
+    grid->addWidget(FieldLabel(tr("Priority:"), m_prioritySpin), 1, 0);
     grid->addWidget(m_prioritySpin, 1, 1);
     const int row = middle ? middle(*grid, 2) : 2;
-    grid->addWidget(new QLabel(tr("Note:"), this), row, 0, 1, 3);
+    grid->addWidget(FieldLabel(tr("Note:"), m_noteEdit), row, 0, 1, 3);
     grid->addWidget(m_noteEdit, row + 1, 0, 1, 3);
     grid->addWidget(buttons, row + 2, 0, 1, 3);
     grid->setRowStretch(row + 1, 1);

@@ -53,24 +53,25 @@ CTimeRegister1::CTimeRegister1(QWidget* parent)
     SetShortDateDisplay(*m_dateEdit);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(tr("Role:"), this), 0, 0);
+    grid->addWidget(FieldLabel(tr("Role:"), m_roleCombo), 0, 0);
     grid->addWidget(m_roleCombo, 0, 1, 1, 4);
-    grid->addWidget(new QLabel(tr("Importance:"), this), 1, 0);
+    grid->addWidget(FieldLabel(tr("Importance:"), m_importanceSpin), 1, 0);
     grid->addWidget(m_importanceSpin, 1, 1);
-    grid->addWidget(new QLabel(tr("Urgency:"), this), 1, 2);
+    grid->addWidget(FieldLabel(tr("Urgency:"), m_urgencySpin), 1, 2);
     grid->addWidget(m_urgencySpin, 1, 3);
-    grid->addWidget(new QLabel(tr("Description:"), this), 2, 0);
+    grid->addWidget(FieldLabel(tr("Description:"), m_descriptionEdit), 2, 0);
     grid->addWidget(m_descriptionEdit, 2, 1, 1, 4);
-    grid->addWidget(new QLabel(tr("Key person:"), this), 3, 0);
+    grid->addWidget(FieldLabel(tr("Key person:"), m_personCombo), 3, 0);
     grid->addWidget(m_personCombo, 3, 1, 1, 4);
     grid->addWidget(new QLabel(tr("Duration:"), this), 4, 0);
+    // The units name the two numbers of the duration.
     auto* duration = new QHBoxLayout;
     duration->addWidget(m_hoursSpin);
-    duration->addWidget(new QLabel(tr("hour(s)"), this));
+    duration->addWidget(FieldLabel(tr("hour(s)"), m_hoursSpin));
     duration->addWidget(m_minutesSpin);
-    duration->addWidget(new QLabel(tr("min(s)"), this));
+    duration->addWidget(FieldLabel(tr("min(s)"), m_minutesSpin));
     grid->addLayout(duration, 4, 1, 1, 4);
-    grid->addWidget(new QLabel(tr("Date:"), this), 5, 0);
+    grid->addWidget(FieldLabel(tr("Date:"), m_dateEdit), 5, 0);
     grid->addWidget(m_dateEdit, 5, 1, 1, 4);
     grid->setRowStretch(6, 1);
 

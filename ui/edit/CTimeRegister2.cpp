@@ -45,13 +45,13 @@ CTimeRegister2::CTimeRegister2(QWidget* parent)
     m_noteEdit->setTabChangesFocus(true);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(tr("Category:"), this), 0, 0);
+    grid->addWidget(FieldLabel(tr("Category:"), m_categoryCombo), 0, 0);
     grid->addWidget(m_categoryCombo, 0, 1);
-    grid->addWidget(new QLabel(tr("Subcategory:"), this), 1, 0);
+    grid->addWidget(FieldLabel(tr("Subcategory:"), m_subcategoryCombo), 1, 0);
     grid->addWidget(m_subcategoryCombo, 1, 1);
-    grid->addWidget(new QLabel(tr("Status:"), this), 2, 0);
+    grid->addWidget(FieldLabel(tr("Status:"), m_statusList), 2, 0);
     grid->addWidget(m_statusList, 2, 1);
-    grid->addWidget(new QLabel(tr("Note:"), this), 3, 0, 1, 2);
+    grid->addWidget(FieldLabel(tr("Note:"), m_noteEdit), 3, 0, 1, 2);
     grid->addWidget(m_noteEdit, 4, 0, 1, 2);
     grid->setRowStretch(4, 1);
     grid->setColumnStretch(1, 1);

@@ -31,7 +31,7 @@ CSearchDlg::CSearchDlg(QWidget* parent)
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(8, kTitleBandHeight + 6, 8, 8);
-    grid->addWidget(new QLabel(tr("Find what:"), this), 0, 0, 1, 2);
+    grid->addWidget(FieldLabel(tr("Find what:"), m_findEdit), 0, 0, 1, 2);
     grid->addWidget(m_findEdit, 1, 0, 1, 2);
     grid->addWidget(m_descriptionCheck, 2, 0);
     grid->addWidget(m_noteCheck, 2, 1);

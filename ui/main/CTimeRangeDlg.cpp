@@ -46,6 +46,9 @@ CTimeRangeDlg::CTimeRangeDlg(QWidget* parent) : CDialog(parent), m_from(Clock::N
     m_toCheck->setObjectName(QStringLiteral("toCheck"));
     m_fromEdit = MakePicker(this, QStringLiteral("fromDate"));
     m_toEdit = MakePicker(this, QStringLiteral("toDate"));
+    // Each check box names the date beside it.
+    m_fromEdit->setAccessibleName(m_fromCheck->text());
+    m_toEdit->setAccessibleName(m_toCheck->text());
 
     auto* okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
