@@ -1,5 +1,6 @@
 #include "analysis/CChartWnd.h"
 #include "tests/app/WindowsFixture.h"
+#include "tests/support/AccessibleNodes.h"
 #include "tests/support/CScriptedPrompts.h"
 #include "ui/main/CMainFrame.h"
 #include "ui/main/CMainView.h"
@@ -17,17 +18,6 @@
 
 namespace {
 
-QString Name(QAccessibleInterface& node) {
-    return node.text(QAccessible::Name).trimmed();
-}
-
-// A node's class and object name, or its role and name where it has no object of its own.
-QString Describe(QAccessibleInterface& node) {
-    if (QObject* object = node.object())
-        return QStringLiteral("%1 \"%2\"").arg(object->metaObject()->className(), object->objectName());
-    return QStringLiteral("role %1 \"%2\"").arg(int(node.role())).arg(Name(node));
-}
-
 // What the user can stop at or act on: an enabled focus stop (not one that hands the focus on
 // to another widget), or an enabled node with an action beyond taking the focus.
 bool IsControl(QAccessibleInterface& node) {
@@ -43,10 +33,10 @@ bool IsControl(QAccessibleInterface& node) {
 // Named by its own name or by a label that names it (Qt on Linux names a combo box by its text
 // and tells its label through this relation).
 bool IsNamed(QAccessibleInterface& node) {
-    if (!Name(node).isEmpty())
+    if (!AccessibleName(node).isEmpty())
         return true;
     for (const auto& [label, relation] : node.relations(QAccessible::Label)) {
-        if (label && !Name(*label).isEmpty())
+        if (label && !AccessibleName(*label).isEmpty())
             return true;
     }
     return false;
@@ -59,7 +49,7 @@ bool IsNamed(QAccessibleInterface& node) {
 void Walk(QAccessibleInterface& node, const QString& path, QStringList& faults, bool hiddenToo = false) {
     if (node.state().invisible && !hiddenToo)
         return;
-    const QString here = path + QStringLiteral(" / ") + Describe(node);
+    const QString here = path + QStringLiteral(" / ") + DescribeNode(node);
     const bool control = IsControl(node);
     if (node.role() == QAccessible::NoRole || (control && node.role() == QAccessible::Client))
         faults << here + QStringLiteral(": no role");
@@ -84,24 +74,6 @@ QStringList Faults(QWidget& window, const QString& where) {
     return faults;
 }
 
-// The first node below `node` with this role and name; nullptr when there is none.
-QAccessibleInterface* Find(QAccessibleInterface* node, QAccessible::Role role, const QString& name) {
-    for (int index = 0; node && index < node->childCount(); ++index) {
-        QAccessibleInterface* child = node->child(index);
-        if (child && child->role() == role && Name(*child) == name)
-            return child;
-        if (QAccessibleInterface* found = Find(child, role, name))
-            return found;
-    }
-    return nullptr;
-}
-
-void Press(QAccessibleInterface* node) {
-    ASSERT_NE(node, nullptr);
-    ASSERT_NE(node->actionInterface(), nullptr) << Describe(*node).toStdString();
-    node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-}
-
 class Accessibility : public WindowsFixture {};
 
 }  // namespace
@@ -117,7 +89,7 @@ TEST_F(Accessibility, EveryControlOfEveryWindowHasARoleAndAName) {
         CMainView& view = *frame.View();
         VisitEveryMode(view, [&](const QString& mode) {
             faults += Faults(frame, mode);
-            EXPECT_EQ(Name(*QAccessible::queryAccessibleInterface(view.List())), mode);
+            EXPECT_EQ(AccessibleName(*QAccessible::queryAccessibleInterface(view.List())), mode);
         });
         // The list's own menu pops up only when asked for.
         CScriptedPrompts prompts;
@@ -134,7 +106,7 @@ TEST_F(Accessibility, EveryControlOfEveryWindowHasARoleAndAName) {
         // The chart is a drawing: its band's text names it.
         if (auto* chart = qobject_cast<CChartWnd*>(&shown)) {
             chart->OnLegends();
-            EXPECT_EQ(Name(*QAccessible::queryAccessibleInterface(chart->Canvas())), "Legends");
+            EXPECT_EQ(AccessibleName(*QAccessible::queryAccessibleInterface(chart->Canvas())), "Legends");
         }
     });
     EXPECT_EQ(faults, QStringList());
@@ -148,37 +120,37 @@ TEST_F(Accessibility, ModeAndPeriodChangeThroughTheAccessibilityActionsAlone) {
     frame.show();
     QApplication::processEvents();
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&frame);
-    QAccessibleInterface* list = Find(window, QAccessible::Table, "Time Register");
+    QAccessibleInterface* list = FindNode(window, QAccessible::Table, "Time Register");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->tableInterface()->rowCount(), 1);
-    ASSERT_NE(Find(window, QAccessible::StaticText, "Current week"), nullptr);
+    ASSERT_NE(FindNode(window, QAccessible::StaticText, "Current week"), nullptr);
 
     CScriptedPrompts prompts;
     // The menu as the screen reader finds it once it pops: its item pressed through the item's
     // interface, nothing chosen by the script itself.
     auto pressItem = [](const QString& item) {
         return [item](QMenu& menu) -> QAction* {
-            Press(Find(QAccessible::queryAccessibleInterface(&menu), QAccessible::MenuItem, item));
+            PressNode(FindNode(QAccessible::queryAccessibleInterface(&menu), QAccessible::MenuItem, item));
             return nullptr;
         };
     };
     prompts.OnMenu(pressItem("All"));
-    Press(Find(window, QAccessible::ButtonMenu, "Filter"));
+    PressNode(FindNode(window, QAccessible::ButtonMenu, "Filter"));
     // The menu pops once the screen reader's call is over.
     EXPECT_TRUE(prompts.Prompts().isEmpty());
     QApplication::processEvents();
     ASSERT_EQ(prompts.Prompts().size(), 1);
     EXPECT_EQ(list->tableInterface()->rowCount(), 2);
-    EXPECT_NE(Find(window, QAccessible::StaticText, "All"), nullptr);
+    EXPECT_NE(FindNode(window, QAccessible::StaticText, "All"), nullptr);
 
     prompts.OnMenu(pressItem("People"));
-    Press(Find(window, QAccessible::ButtonMenu, "Working mode"));
+    PressNode(FindNode(window, QAccessible::ButtonMenu, "Working mode"));
     QApplication::processEvents();
-    EXPECT_EQ(Find(window, QAccessible::Table, "Time Register"), nullptr);
-    ASSERT_EQ(Find(window, QAccessible::Table, "People"), list);
+    EXPECT_EQ(FindNode(window, QAccessible::Table, "Time Register"), nullptr);
+    ASSERT_EQ(FindNode(window, QAccessible::Table, "People"), list);
     EXPECT_EQ(list->tableInterface()->rowCount(), 1);
     // The period has no meaning for people: its button is gone.
-    QAccessibleInterface* filter = Find(window, QAccessible::ButtonMenu, "Filter");
+    QAccessibleInterface* filter = FindNode(window, QAccessible::ButtonMenu, "Filter");
     ASSERT_NE(filter, nullptr);
     EXPECT_TRUE(filter->state().invisible);
     frame.close();
@@ -193,7 +165,7 @@ TEST_F(Accessibility, ModeBarButtonDoesNothingWhileADialogWaits) {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&frame);
     CScriptedPrompts prompts;
     prompts.OnDialog([&](QDialog& dialog) {
-        Press(Find(window, QAccessible::ButtonMenu, "Working mode"));
+        PressNode(FindNode(window, QAccessible::ButtonMenu, "Working mode"));
         QApplication::processEvents();
         dialog.reject();
     });

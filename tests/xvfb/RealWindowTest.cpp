@@ -1,12 +1,16 @@
 #include "app/CMainApp.h"
+#include "tests/support/AccessibleNodes.h"
 #include "tests/support/WidgetEvents.h"
 #include "tests/ui/MainViewFixture.h"
 #include "ui/main/CMainFrame.h"
+#include "ui/main/CModeBar.h"
 #include "ui/main/Commands.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -112,5 +116,70 @@ TEST_F(RealWindow, MainWindowOpensAtAShareOfTheDesktopAndAgainAsItWasClosed) {
     CMainFrame& frame = *app.MainFrame();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     EXPECT_EQ(frame.geometry(), moved);
+    frame.close();
+}
+
+namespace {
+
+// What the widgets' events of one kind are about while it lives, as "<role> <name>" of the node;
+// the events are recorded instead of going on to the bus.
+class CHeard {
+public:
+    CHeard() { QAccessible::installUpdateHandler(&CHeard::Record); }
+    ~CHeard() {
+        QAccessible::installUpdateHandler(nullptr);
+        s_heard.clear();
+    }
+    static QStringList Of(QAccessible::Event type) { return s_heard.value(type); }
+    static QString Node(QAccessible::Role role, const QString& name) {
+        return QStringLiteral("%1 %2").arg(int(role)).arg(name);
+    }
+
+private:
+    static void Record(QAccessibleEvent* event) {
+        if (QAccessibleInterface* node = event->accessibleInterface())
+            s_heard[event->type()] << Node(node->role(), AccessibleName(*node));
+    }
+    static inline QHash<QAccessible::Event, QStringList> s_heard;
+};
+
+}  // namespace
+
+// With a screen reader listening, its press on the mode bar's button pops the real menu, its press
+// on a menu item ends the menu and changes the working mode, and the bar tells it the text that
+// changed and, when the bar takes the focus, the button that has it.
+TEST_F(RealWindow, ModeBarTellsAScreenReaderWhatChanged) {
+    // The run by check-accessibility-bus gives Qt an accessibility bus and tells it to use it.
+    if (qEnvironmentVariableIsEmpty("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        GTEST_SKIP() << "no accessibility bus";
+    ASSERT_TRUE(WaitFor(&QAccessible::isActive)) << "Qt found no accessibility bus";
+    CMainFrame frame;
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&frame);
+    CHeard heard;
+    QTimer pressItem;
+    pressItem.setInterval(20);
+    QObject::connect(&pressItem, &QTimer::timeout, [&pressItem] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        pressItem.stop();
+        // Should the press not end the menu, this does, instead of a wait for a user.
+        QTimer::singleShot(10000, menu, &QMenu::hide);
+        PressNode(FindNode(QAccessible::queryAccessibleInterface(menu), QAccessible::MenuItem, "People"));
+    });
+    pressItem.start();
+    PressNode(FindNode(window, QAccessible::ButtonMenu, "Working mode"));
+    ASSERT_TRUE(WaitFor([] { return CurrentMode == WorkingMode::People; }));
+    EXPECT_TRUE(
+        CHeard::Of(QAccessible::NameChanged).contains(CHeard::Node(QAccessible::StaticText, "People")))
+        << CHeard::Of(QAccessible::NameChanged).join(u'|').toStdString();
+    frame.ModeBar()->setFocus(Qt::TabFocusReason);
+    const QStringList focus = CHeard::Of(QAccessible::Focus);
+    ASSERT_FALSE(focus.isEmpty());
+    EXPECT_EQ(focus.last(), CHeard::Node(QAccessible::ButtonMenu, "Working mode"))
+        << focus.join(u'|').toStdString();
     frame.close();
 }
