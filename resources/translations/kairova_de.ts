@@ -206,6 +206,31 @@
         <extracomment>The file name of the help page in the language of this translation, installed beside Kairova.htm (Kairova_de.htm). Without that page the English one opens.</extracomment>
         <translation>Kairova_de.htm</translation>
     </message>
+    <message>
+        <source>Start &amp;timer</source>
+        <translation>&amp;Timer starten</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Timer starten</translation>
+    </message>
+    <message>
+        <source>Stop &amp;timer</source>
+        <translation>&amp;Timer stoppen</translation>
+    </message>
+    <message>
+        <source>Stop timer</source>
+        <translation>Timer stoppen</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>The window&apos;s title while the timer runs: its time and what it is for, then the program&apos;s name.</extracomment>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Timer: %1</source>
+        <translation>Timer: %1</translation>
+    </message>
 </context>
 <context>
     <name>CMainView</name>

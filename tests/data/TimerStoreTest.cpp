@@ -32,6 +32,7 @@ TEST_F(TimerStoreTest, AFileWithoutATimerIsReadWithoutAChange) {
     EXPECT_FALSE(Running());
     EXPECT_EQ(StopTimer(m_rs), TimerResult::NoneRunning);
     EXPECT_EQ(MarkTimerAsked(m_rs), TimerResult::NoneRunning);
+    EXPECT_EQ(RewriteTimer(m_rs, {kStart, QString(), false}), TimerResult::NoneRunning);
     EXPECT_EQ(m_env.Query("SELECT sql FROM sqlite_master ORDER BY name"), schema);
 }
 
@@ -53,6 +54,11 @@ TEST_F(TimerStoreTest, OneTimerRunsFromItsStartUntilItIsStopped) {
 
     EXPECT_EQ(MarkTimerAsked(m_rs), TimerResult::Done);
     EXPECT_TRUE(Running()->askedForgotten);
+    EXPECT_EQ(RewriteTimer(m_rs, {kStart.addSecs(3600), QStringLiteral("Other"), true, 300}),
+              TimerResult::Done);
+    EXPECT_EQ(m_env.Query("SELECT Start, Line, AskedForgotten, AwaySeconds FROM Timer"),
+              "2026-12-24T23:15:07Z|Write @\"Team lead\" +Anna|1|300")
+        << "the line stays as started";
     EXPECT_EQ(StopTimer(m_rs), TimerResult::Done);
     EXPECT_FALSE(Running());
     EXPECT_EQ(StopTimer(m_rs), TimerResult::NoneRunning);

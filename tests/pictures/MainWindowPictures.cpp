@@ -1,6 +1,8 @@
+#include "platform/Clock.h"
 #include "tests/pictures/Pictures.h"
 #include "tests/support/CScriptedPrompts.h"
 #include "tests/support/WidgetEvents.h"
+#include "ui/main/CEntryTimer.h"
 #include "ui/main/CMainFrame.h"
 #include "ui/main/CMainView.h"
 #include "ui/main/CModeBar.h"
@@ -63,6 +65,18 @@ TEST_F(MainWindowPictures, ModeMenuOpen) {
     CModeBar& bar = *frame.ModeBar();
     Press(&bar, bar.ArrowArea(0).center());
     Release(&bar, bar.ArrowArea(0).center());
+    frame.close();
+}
+
+// The timer running for an hour and a half: its time in the title and in the bottom bar.
+TEST_F(MainWindowPictures, TimerRunning) {
+    Clock::SetNow(PictureNow().addSecs(-95 * 60));
+    CMainFrame frame;
+    frame.Timer()->Start(QStringLiteral("Write release notes @Developer +\"Ben Okafor\" #Work/Development"));
+    Clock::SetNow(PictureNow());
+    frame.Timer()->OnMinute();
+    ShowFilled(frame);
+    SavePicture(frame, "main-timer-running", {frame.windowTitle()});
     frame.close();
 }
 

@@ -40,7 +40,7 @@ TEST_F(MainFrame, MenusToolBarAndTips) {
     EXPECT_EQ(ActionTexts(menus[0]->menu()->actions()),
               QStringList({"&Search", "-", "&Analyze", "Show &chart"}));
     EXPECT_EQ(ActionTexts(menus[1]->menu()->actions()),
-              QStringList({"&About Kairova...", "&Help", "-", "&Options"}));
+              QStringList({"Start &timer", "-", "&About Kairova...", "&Help", "-", "&Options"}));
 
     QStringList buttons, tips;
     for (QAction* action : frame.ToolBar()->actions()) {
@@ -49,9 +49,10 @@ TEST_F(MainFrame, MenusToolBarAndTips) {
         buttons << QString::number(action->data().toInt());
         tips << action->toolTip();
     }
-    EXPECT_EQ(buttons, QStringList({"57600", "32803", "32807", "32794"}));
-    EXPECT_EQ(tips, QStringList({"New", "Search", "Show chart", "Help"}));
+    EXPECT_EQ(buttons, QStringList({"57600", "32815", "32803", "32807", "32794"}));
+    EXPECT_EQ(tips, QStringList({"New", "Start timer", "Search", "Show chart", "Help"}));
     EXPECT_EQ(frame.Action(ID_FILE_NEW)->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(frame.Action(ID_TIMER)->shortcut(), QKeySequence("Ctrl+T"));
 
     frame.show();
     QList<int> gaps;

@@ -153,7 +153,9 @@ QWidget* CPropertySheetEx::FirstField(QWidget* page) {
 }
 
 void CPropertySheetEx::OnInitDialog() {
-    LoadRoleNames();
+    // A new entry keeps the further roles it was given.
+    if (!m_entryId.isEmpty())
+        LoadRoleNames();
 }
 
 void CPropertySheetEx::LoadRoleNames() {

@@ -5,6 +5,7 @@
 #include <memory>
 
 class CPropertySheetEx;
+struct NamedEntry;
 class CTimeRegister1;
 class CTimeRegister2;
 
@@ -22,6 +23,10 @@ public:
     // every page as a new page has it, then the entry's identifiers set and the optional data
     // loaded (the Optional page initialises only when the user opens it).
     void Prepare(const QString& entryId = QString());
+    // Makes the sheet ready for a new entry with what `given` gives: its day, duration, description,
+    // roles (the first in the Role box, the others as the entry's further roles), key person,
+    // levels, category, subcategory, status and note; what it leaves unset keeps the new page's value.
+    void Prepare(const NamedEntry& given);
 
     CPropertySheetEx& Sheet() { return *m_sheet; }
     CTimeRegister1& Required() { return *m_required; }

@@ -94,6 +94,20 @@ Checked ResolveName(CAdoRecordset& rs, CPropertyPageEx& page, const NameRule& ru
     return Checked::Passed;
 }
 
+// The further roles given by name (a line's second and later @roles), each resolved as the Role
+// box's name is, into EntryRoleIds after the roles already there.
+Checked CheckFurtherRoles(CAdoRecordset& rs, CTimeRegister1& page, const QStringList& names) {
+    for (const QString& typed : names) {
+        QString id = QStringLiteral("1");
+        const Checked checked = ResolveName(rs, page, kRole, SqlText(typed), id);
+        if (checked != Checked::Passed)
+            return checked;
+        if (id != QStringLiteral("1") && id != page.m_roleId && !EntryRoleIds.contains(id))
+            EntryRoleIds.append(id);
+    }
+    return Checked::Passed;
+}
+
 // What one confirmation of the sheet came to.
 enum class Attempt {
     Stored,
@@ -215,12 +229,22 @@ bool SaveOptional(CAdoRecordset& rs, const TimeEntryOptional& page) {
 
 namespace {
 
-Attempt StoreNewEntry(CTimeEntrySheet& entrySheet, SavedEntry& saved) {
+// The checks of the new entry's Required page and of the further roles it was given, unless the
+// user replaced those with the role list.
+Checked CheckNewRequired(CAdoRecordset& rs, CTimeEntrySheet& entrySheet) {
+    const Checked required = CheckRequired(rs, entrySheet.Required());
+    if (required != Checked::Passed || entrySheet.Sheet().m_rolesChanged)
+        return required;
+    return CheckFurtherRoles(rs, entrySheet.Required(), entrySheet.Sheet().m_roleNames);
+}
+
+Attempt StoreNewEntry(CTimeEntrySheet& entrySheet, SavedEntry& saved,
+                      const std::function<bool(CAdoRecordset&)>& alongside) {
     CTimeRegister1& required = entrySheet.Required();
     CTimeRegister2& optional = entrySheet.Optional();
     CWaitCursor wait;
     CAdoRecordset rs(AppDatabase);
-    switch (CheckRequired(rs, required)) {
+    switch (CheckNewRequired(rs, entrySheet)) {
         case Checked::Declined:
             return Attempt::NothingStored;
         case Checked::Refused:
@@ -239,6 +263,7 @@ Attempt StoreNewEntry(CTimeEntrySheet& entrySheet, SavedEntry& saved) {
         optional.m_entryId = id;
         stored = SaveOptional(rs, optional);
     }
+    stored = stored && (!alongside || alongside(rs));
     if (!stored || !transaction.Commit()) {
         optional.m_entryId.clear();
         ReportLostChange();
@@ -310,9 +335,16 @@ Attempt RunUntilStored(CTimeEntrySheet& entrySheet, Store store) {
 
 }  // namespace
 
-bool AddTimeEntry(CTimeEntrySheet& entrySheet, SavedEntry& saved) {
-    entrySheet.Prepare();
-    const Attempt attempt = RunUntilStored(entrySheet, [&] { return StoreNewEntry(entrySheet, saved); });
+bool AddTimeEntry(CTimeEntrySheet& entrySheet, SavedEntry& saved, const NewEntryStart& start) {
+    entrySheet.Prepare(start.given);
+    const Attempt attempt =
+        RunUntilStored(entrySheet, [&] { return StoreNewEntry(entrySheet, saved, start.alongside); });
+    return attempt == Attempt::Stored || attempt == Attempt::PartlyStored;
+}
+
+bool StoreTimeEntry(CTimeEntrySheet& entrySheet, const NamedEntry& given, SavedEntry& saved) {
+    entrySheet.Prepare(given);
+    const Attempt attempt = StoreNewEntry(entrySheet, saved, {});
     return attempt == Attempt::Stored || attempt == Attempt::PartlyStored;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "data/NamedEntry.h"
+
 #include <QString>
+
+#include <functional>
 
 class CAdoRecordset;
 class CTimeEntrySheet;
@@ -18,12 +22,25 @@ struct SavedEntry {
     int status = 0;
 };
 
+// What a new entry starts from besides the new page's values: the fields that a line or the
+// timer gave (see CTimeEntrySheet::Prepare), and a change stored in the entry's own transaction
+// (the timer's end), so that the entry is stored only with it.
+struct NewEntryStart {
+    NamedEntry given;
+    std::function<bool(CAdoRecordset&)> alongside;
+};
+
 // Runs the time-entry sheet for a new entry and, after OK, stores the entry, its roles
-// (EntryRoleIds, the caller emptied it) and its optional data. The entry, its links and its
-// counters are one transaction. A value refused, or a change that could not be stored, is told
-// and the sheet opens again with everything typed, until the entry is stored or the user cancels.
-// False on Cancel, or when the user declined to create a typed role or person.
-bool AddTimeEntry(CTimeEntrySheet& sheet, SavedEntry& saved);
+// (EntryRoleIds, the caller emptied it, or the further roles given) and its optional data. The
+// entry, its links and its counters are one transaction. A value refused, or a change that could
+// not be stored, is told and the sheet opens again with everything typed, until the entry is
+// stored or the user cancels. False on Cancel, or when the user declined to create a typed role
+// or person.
+bool AddTimeEntry(CTimeEntrySheet& sheet, SavedEntry& saved, const NewEntryStart& start = {});
+
+// Stores the new entry `given` as OK on the sheet filled with it stores it, without showing the
+// sheet: the same checks, with the same questions and refusals. False when nothing was stored.
+bool StoreTimeEntry(CTimeEntrySheet& sheet, const NamedEntry& given, SavedEntry& saved);
 
 enum class EditOutcome {
     NothingSaved,  // cancelled, or nothing was changed

@@ -1,8 +1,11 @@
 #include "ui/main/CMainFrame.h"
 
+#include "platform/Clock.h"
 #include "platform/Prompts.h"
 #include "platform/ResourceIcon.h"
 #include "resources/StringTable.h"
+#include "ui/main/CElidedLabel.h"
+#include "ui/main/CEntryTimer.h"
 #include "ui/main/CMainView.h"
 #include "ui/main/CModeBar.h"
 #include "ui/main/Commands.h"
@@ -10,9 +13,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -51,6 +58,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     BuildActions();
     BuildMenus();
     BuildToolBar();
+    BuildTimer();
     connect(m_modeBar, &CModeBar::CommandChosen, this, &CMainFrame::OnCommand);
     m_view->SetModeBar(m_modeBar);
     resize(sizeHint());
@@ -76,6 +84,8 @@ void CMainFrame::AddCommand(int command, const QString& name, const QString& tex
 void CMainFrame::BuildActions() {
     // Each tool-bar button's tip names its own command.
     AddCommand(ID_FILE_NEW, QStringLiteral("new"), tr("New"), tr("New"), QStringLiteral("new"));
+    AddCommand(ID_TIMER, QStringLiteral("timer"), tr("Start &timer"), tr("Start timer"),
+               QStringLiteral("timer"));
     AddCommand(ID_REPORT_SEARCH, QStringLiteral("search"), tr("&Search"), tr("Search"),
                QStringLiteral("search"));
     AddCommand(ID_REPORT_ANALYZE, QStringLiteral("analyze"), tr("&Analyze"), tr("Analyze"));
@@ -85,6 +95,7 @@ void CMainFrame::BuildActions() {
     AddCommand(ID_TOOLS_HELP, QStringLiteral("help"), tr("&Help"), tr("Help"), QStringLiteral("help"));
     AddCommand(ID_TOOLS_OPTIONS, QStringLiteral("options"), tr("&Options"), tr("Options"));
     Action(ID_FILE_NEW)->setShortcuts(Keys(Qt::CTRL | Qt::Key_N, QKeySequence::New));
+    Action(ID_TIMER)->setShortcut(Qt::CTRL | Qt::Key_T);
     Action(ID_REPORT_SEARCH)->setShortcuts(Keys(Qt::CTRL | Qt::Key_F, QKeySequence::Find));
     Action(ID_TOOLS_HELP)->setShortcuts(Keys(Qt::Key_F1, QKeySequence::HelpContents));
 
@@ -113,6 +124,8 @@ void CMainFrame::BuildMenus() {
 
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     tools->setObjectName(QStringLiteral("toolsMenu"));
+    tools->addAction(Action(ID_TIMER));
+    tools->addSeparator();
     tools->addAction(Action(ID_APP_ABOUT));
     tools->addAction(Action(ID_TOOLS_HELP));
     tools->addSeparator();
@@ -127,6 +140,7 @@ void CMainFrame::BuildToolBar() {
     m_toolBar->setIconSize(QSize(16, 16));
     m_toolBar->toggleViewAction()->setVisible(false);
     m_toolBar->addAction(Action(ID_FILE_NEW));
+    m_toolBar->addAction(Action(ID_TIMER));
     m_toolBar->addAction(Action(ID_REPORT_SEARCH));
     m_toolBar->addAction(Action(ID_REPORT_SHOW_CHART));
     // Help stands at the right end of the bar.
@@ -137,9 +151,69 @@ void CMainFrame::BuildToolBar() {
     m_toolBar->addAction(Action(ID_TOOLS_HELP));
 }
 
+void CMainFrame::BuildTimer() {
+    m_timerLabel = new CElidedLabel(this);
+    m_timerLabel->setObjectName(QStringLiteral("timerLabel"));
+    statusBar()->setObjectName(QStringLiteral("timerBar"));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(m_timerLabel, 1);
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        m_tray = new QSystemTrayIcon(ResourceIcon(QStringLiteral("kairova-22")), this);
+        auto* menu = new QMenu(this);
+        menu->addAction(Action(ID_TIMER));
+        m_tray->setContextMenu(menu);
+        connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason != QSystemTrayIcon::Trigger)
+                return;
+            showNormal();
+            raise();
+            activateWindow();
+        });
+        m_tray->show();
+    }
+    m_timer = new CEntryTimer(*m_view, this);
+    connect(m_timer, &CEntryTimer::Changed, this, &CMainFrame::ShowTimer);
+    // Running since an earlier start, or started by another program.
+    m_timer->Reload();
+}
+
+void CMainFrame::OnTimer() {
+    if (m_timer->IsRunning())
+        m_timer->Stop(Clock::Now());
+    else
+        m_timer->Start(QString());
+}
+
+void CMainFrame::ShowTimer() {
+    const bool running = m_timer->IsRunning();
+    QAction* action = Action(ID_TIMER);
+    action->setText(running ? tr("Stop &timer") : tr("Start &timer"));
+    action->setToolTip(running ? tr("Stop timer") : tr("Start timer"));
+    action->setIcon(ResourceIcon(running ? QStringLiteral("timer-stop") : QStringLiteral("timer")));
+    QString shown;
+    if (running) {
+        shown = m_timer->ElapsedText();
+        if (!m_timer->Timer()->line.isEmpty())
+            shown += u' ' + m_timer->Timer()->line;
+    }
+    //: The window's title while the timer runs: its time and what it is for, then the program's name.
+    setWindowTitle(running ? tr("%1 - %2").arg(shown, AppTitle()) : AppTitle());
+    m_timerLabel->SetFullText(running ? tr("Timer: %1").arg(shown) : QString());
+    statusBar()->setVisible(running);
+    if (m_tray)
+        m_tray->setToolTip(running ? tr("Timer: %1").arg(shown) : AppTitle());
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event) {
     emit Closing();
     QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Back to the window: another program may have started or stopped the timer meanwhile.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_timer)
+        m_timer->Reload();
 }
 
 void CMainFrame::OnCommand(int command) {
@@ -155,6 +229,10 @@ void CMainFrame::OnCommand(int command) {
 }
 
 bool CMainFrame::OnFrameCommand(int command) {
+    if (command == ID_TIMER) {
+        OnTimer();
+        return true;
+    }
     if (command != ID_TOOLS_HELP)
         return false;
     QUrl page = QUrl::fromLocalFile(HelpPagePath());

@@ -6,13 +6,17 @@
 
 #include <functional>
 
+class CElidedLabel;
+class CEntryTimer;
 class CMainView;
 class CModeBar;
+class QSystemTrayIcon;
 class QToolBar;
 
 // The program's top-level window: the "Report" and "Tools" menus, the tool bar, the mode bar and
-// the main view. A command goes to the view first, then to the frame, then to the application's
-// handler; one nobody handles does nothing.
+// the main view, and while the timer runs a bar at the bottom with its time. A command goes to
+// the view first, then to the frame, then to the application's handler; one nobody handles does
+// nothing.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
@@ -30,6 +34,11 @@ public:
     CMainView* View() const { return m_view; }
     CModeBar* ModeBar() const { return m_modeBar; }
     QToolBar* ToolBar() const { return m_toolBar; }
+    CEntryTimer* Timer() const { return m_timer; }
+    // The bottom bar's text while the timer runs.
+    CElidedLabel* TimerLabel() const { return m_timerLabel; }
+    // The desktop's tray icon, where the desktop has a tray; nullptr elsewhere.
+    QSystemTrayIcon* TrayIcon() const { return m_tray; }
     // The action of a command of the menus or the tool bar; nullptr for any other.
     QAction* Action(int command) const { return m_actions.value(command); }
 
@@ -39,6 +48,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     bool OnFrameCommand(int command);
@@ -49,10 +59,18 @@ private:
     void BuildActions();
     void BuildMenus();
     void BuildToolBar();
+    void BuildTimer();
+    // Starts the timer, or stops the one running (the Start timer / Stop timer command).
+    void OnTimer();
+    // The timer's command, the title, the bottom bar and the tray as the timer stands.
+    void ShowTimer();
 
     CModeBar* m_modeBar;
     CMainView* m_view;
     QToolBar* m_toolBar = nullptr;
+    CEntryTimer* m_timer = nullptr;
+    CElidedLabel* m_timerLabel = nullptr;
+    QSystemTrayIcon* m_tray = nullptr;
     QHash<int, QAction*> m_actions;
     std::function<bool(int)> m_applicationHandler;
 };

@@ -4,6 +4,7 @@
 #include "app/WorkingMode.h"
 #include "data/CAdoRecordset.h"
 #include "ui/edit/CTimeEntrySheet.h"
+#include "ui/edit/TimeEntrySave.h"
 #include "ui/main/CPeriod.h"
 #include "ui/main/ColumnSet.h"
 #include "ui/main/NamedItemRow.h"
@@ -50,6 +51,11 @@ public:
 
     // Record commands, search, analysis and options.
     void NewTimeEntry();
+    // The new-entry sheet filled in from `start`, the list showing the entry once it is stored;
+    // false when nothing was stored.
+    bool NewTimeEntryFrom(const NewEntryStart& start);
+    // Stores the entry a line gives as the sheet's OK would, without the sheet (StoreTimeEntry).
+    bool StoreEntryLine(const NamedEntry& given);
     void EditRow(int row);
     void DeleteRow();
     void OnSearch();
@@ -124,6 +130,9 @@ private:
     void LayoutChildren();
     void LayoutTotals();
     void OnListCommand(int command, int heldRow);
+    // The list after a new entry was stored: the entry at its end in the Time Register, else the
+    // Time Register rebuilt.
+    void ShowNewEntry(const SavedEntry& saved);
     QString AnalysisCellText(const AnalysisRow& row, int column) const;
 
     QFont m_listFont;

@@ -59,10 +59,28 @@ bool KindOfRow(const CMainView& view, int row, DeleteKind& kind) {
 }  // namespace
 
 void CMainView::NewTimeEntry() {
+    NewTimeEntryFrom({});
+}
+
+bool CMainView::NewTimeEntryFrom(const NewEntryStart& start) {
     EntryRoleIds.clear();
     SavedEntry saved;
-    if (!AddTimeEntry(m_entrySheet, saved))
-        return;
+    if (!AddTimeEntry(m_entrySheet, saved, start))
+        return false;
+    ShowNewEntry(saved);
+    return true;
+}
+
+bool CMainView::StoreEntryLine(const NamedEntry& given) {
+    EntryRoleIds.clear();
+    SavedEntry saved;
+    if (!StoreTimeEntry(m_entrySheet, given, saved))
+        return false;
+    ShowNewEntry(saved);
+    return true;
+}
+
+void CMainView::ShowNewEntry(const SavedEntry& saved) {
     if (CurrentMode != WorkingMode::TimeRegister) {
         SetWorkingMode(ID_MODE_TIME_REGISTER);
         return;

@@ -21,6 +21,7 @@ enum Command {
     ID_MODE_ANALYSIS = 32781,
     ID_RECORD_DELETE = 32812,
     ID_SHEET_SPLIT = 32799,
+    ID_TIMER = 32815,  // starts the timer, or stops the one running
 };
 
 // The working-mode menu's command of a mode, and the mode of one of its commands.
