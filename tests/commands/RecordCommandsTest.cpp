@@ -3,6 +3,7 @@
 #include "resources/StringTable.h"
 #include "tests/edit/EditFixture.h"
 #include "tests/support/WidgetEvents.h"
+#include "tests/ui/CListModelChecks.h"
 #include "ui/edit/CAddRoleDlg.h"
 #include "ui/edit/CCategoryDlg.h"
 #include "ui/edit/CPeopleDlg.h"
@@ -46,7 +47,8 @@ const QStringList kRecords = {"INSERT INTO Role VALUES(2,'Author',1,'')",
                               "INSERT INTO Autonumber VALUES('RoleTime',4)"};
 
 // This week (Sunday 10 to Saturday 16 March 2024): entries 1 and 2, with roles, a person and a
-// category; entry 3 lies in February. Work has the subcategory Design.
+// category; entry 3 lies in February. Work has the subcategory Design. The view's list is checked
+// by Qt's model tester.
 class RecordCommands : public EditFixture {
 protected:
     RecordCommands() {
@@ -68,6 +70,7 @@ protected:
                Query("SELECT COUNT(*) FROM Subcategory WHERE Parent NOT IN (SELECT ID FROM Category)");
     }
 
+    CListModelChecks m_listChecks;
     CMainView m_view;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "tests/support/FixtureRecords.h"
 #include "tests/support/TestEnv.h"
+#include "tests/ui/CListModelChecks.h"
 #include "ui/main/CMainListModel.h"
 #include "ui/main/CMainView.h"
 
@@ -14,7 +15,8 @@
 
 #include <gtest/gtest.h>
 
-// A fresh database, US dates, start-up state and the clock at Wednesday 14 January 2004.
+// A fresh database, US dates, start-up state and the clock at Wednesday 14 January 2004; every main
+// list the test makes is checked by Qt's model tester.
 class MainViewFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -39,4 +41,5 @@ protected:
     }
 
     TestEnv m_env;
+    CListModelChecks m_listChecks;
 };

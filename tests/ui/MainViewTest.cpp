@@ -12,7 +12,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
+#include <QPersistentModelIndex>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyle>
 
 #include <cmath>
@@ -79,6 +81,26 @@ TEST_F(MainView, DurationsOutsideADayAreShownAsStoredAndSummedExactly) {
     view.m_selectedRow = 0;
     view.DeleteRow();
     EXPECT_EQ(view.DurationLabel()->text(), "18325193820:17");
+}
+
+// The list is told which row went: the rows below it move up, and a place held on one of them
+// (as the list's current row and selection are held) stays on the same entry.
+TEST_F(MainView, DeletedRowIsTheOneTheListLoses) {
+    AddEntries({{2, "2004-01-12"}, {3, "2004-01-13"}, {4, "2004-01-14"}});
+    CMainView view;
+    view.RefreshList(WorkingMode::TimeRegister);
+    const QPersistentModelIndex below(view.Model()->index(2, 2));
+    QSignalSpy removed(view.Model(), &QAbstractItemModel::rowsRemoved);
+    CScriptedPrompts prompts;
+    prompts.AnswerMessage(AnswerYes);
+    view.m_selectedRow = 1;
+    view.DeleteRow();
+    ASSERT_EQ(removed.size(), 1);
+    EXPECT_EQ(removed[0][1].toInt(), 1);
+    EXPECT_EQ(removed[0][2].toInt(), 1);
+    EXPECT_EQ(below.row(), 1);
+    EXPECT_EQ(below.data().toString(), "Entry 4");
+    EXPECT_EQ(Column(view, 0), QStringList({"2", "4"}));
 }
 
 TEST(MainViewDuration, ParseDurationTextReadsBothForms) {

@@ -1,10 +1,9 @@
 #include "ui/main/CMainListModel.h"
 
-#include "ui/main/CMainView.h"
 #include "ui/main/CRecordListCtrl.h"
 
-CMainListModel::CMainListModel(const CMainView& view, QObject* parent)
-    : QAbstractTableModel(parent), m_view(view) {}
+CMainListModel::CMainListModel(const ListCells& cells, QObject* parent)
+    : QAbstractTableModel(parent), m_cells(cells) {}
 
 void CMainListModel::SetColumns(std::vector<ListColumn> columns) {
     beginResetModel();
@@ -22,10 +21,16 @@ void CMainListModel::SetRowCount(int count) {
         beginRemoveRows(QModelIndex(), count, m_rowCount - 1);
         m_rowCount = count;
         endRemoveRows();
-        // A row taken from the middle moved the ones below it up.
-        if (count > 0 && !m_columns.empty())
-            emit dataChanged(index(0, 0), index(count - 1, int(m_columns.size()) - 1));
     }
+}
+
+void CMainListModel::RemoveRow(int row, const std::function<void()>& takeFromCells) {
+    if (row < 0 || row >= m_rowCount)
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    takeFromCells();
+    --m_rowCount;
+    endRemoveRows();
 }
 
 void CMainListModel::RowChanged(int row) {
@@ -46,12 +51,12 @@ QVariant CMainListModel::data(const QModelIndex& index, int role) const {
         return QVariant();
     switch (role) {
         case Qt::DisplayRole:
-            return m_view.CellText(index.row(), index.column());
+            return m_cells.CellText(index.row(), index.column());
         case Qt::TextAlignmentRole:
             return int((m_columns[size_t(index.column())].rightAligned ? Qt::AlignRight : Qt::AlignLeft) |
                        Qt::AlignVCenter);
         case kRowStatusRole:
-            return m_view.RowStatus(index.row());
+            return m_cells.RowStatus(index.row());
         default:
             return QVariant();
     }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "ui/main/ListCells.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <functional>
 #include <vector>
-
-class CMainView;
 
 // One column of the main list: its heading names it (the list shows no header), a width of 0
 // hides it.
@@ -15,19 +16,22 @@ struct ListColumn {
     bool rightAligned = false;
 };
 
-// The main list's virtual rows: it holds only a row count and the columns and asks the view for
-// every cell, so a list of any length costs no memory here.
+// The main list's virtual rows: it holds only a row count and the columns and reads every cell
+// from its ListCells, so a list of any length costs no memory here.
 class CMainListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit CMainListModel(const CMainView& view, QObject* parent = nullptr);
+    explicit CMainListModel(const ListCells& cells, QObject* parent = nullptr);
 
     void SetColumns(std::vector<ListColumn> columns);
     const std::vector<ListColumn>& Columns() const { return m_columns; }
 
-    // Rows are added or taken at the end; the rows that stay are drawn again from the view.
+    // Rows are added or taken at the end.
     void SetRowCount(int count);
-    // The view changed a row in place.
+    // Takes `row` out of the list: `takeFromCells` takes it out of the cells while the list is told,
+    // and the rows below it move up one.
+    void RemoveRow(int row, const std::function<void()>& takeFromCells);
+    // The cells of `row` changed in place.
     void RowChanged(int row);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -36,7 +40,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    const CMainView& m_view;
+    const ListCells& m_cells;
     std::vector<ListColumn> m_columns;
     int m_rowCount = 0;
 };

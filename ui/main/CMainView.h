@@ -7,6 +7,7 @@
 #include "ui/edit/TimeEntrySave.h"
 #include "ui/main/CPeriod.h"
 #include "ui/main/ColumnSet.h"
+#include "ui/main/ListCells.h"
 #include "ui/main/NamedItemRow.h"
 #include "ui/main/TimeEntryRow.h"
 
@@ -26,7 +27,7 @@ class QMenu;
 // The main window's client: the record list of the current working mode with the totals line
 // below it. It owns the rows behind the list, rebuilds them from the database when the mode, the
 // period or the data change, and answers the list's requests for cell texts.
-class CMainView : public QWidget {
+class CMainView : public QWidget, public ListCells {
     Q_OBJECT
 public:
     // The handheld's client area under the mode bar, in logical pixels.
@@ -68,8 +69,8 @@ public:
     static QString ModeLabel(WorkingMode mode);
 
     // What the list shows in a cell of the current mode, and the status that colours a row.
-    QString CellText(int row, int column) const;
-    int RowStatus(int row) const;
+    QString CellText(int row, int column) const override;
+    int RowStatus(int row) const override;
 
     // The column that takes the room of a missing scroll bar and any width beyond the handheld's.
     int MainColumn() const { return m_mainColumn; }

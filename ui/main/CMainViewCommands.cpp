@@ -179,10 +179,8 @@ void CMainView::DeleteRow() {
         RefreshList(CurrentMode);
         return;
     }
-    m_timeRows.erase(m_timeRows.begin() + row);
-    const int count = int(m_timeRows.size());
-    Model()->SetRowCount(count);
-    SetCountText(CountLabelText(count));
+    Model()->RemoveRow(row, [&] { m_timeRows.erase(m_timeRows.begin() + row); });
+    SetCountText(CountLabelText(int(m_timeRows.size())));
 }
 
 void CMainView::OnSearch() {
