@@ -51,13 +51,13 @@ bool RewriteNamedItem(CAdoRecordset& rs, const QString& table, const NamedItem& 
 // not open.
 bool ListNames(CAdoRecordset& rs, const QString& table, QStringList& names);
 
-// The order of a list of items: as the lists show them (by priority, then name), or as stored.
-enum class ItemOrder { ByPriority, AsStored };
-
 // Hands the rows of Role, People or Category to `take` in list order, the reserved row left out;
 // false when the query did not open.
 bool ListNamedItems(CAdoRecordset& rs, const QString& table,
                     const std::function<void(const NamedItem&)>& take);
+
+// The order of a list of items: as the lists show them (by priority, then name), or as stored.
+enum class ItemOrder { ByPriority, AsStored };
 
 // Hands the subcategories of the category `parent` to `take`, the reserved one left out; false
 // when the query did not open.

@@ -152,6 +152,7 @@ void CTimeRegister1::LoadEntry() {
         m_description = entry.description;
         if (entry.day.isValid())
             m_date = QDateTime(entry.day, QTime(0, 0));
+        // A duration beyond 32 bits (a file edited elsewhere) shows as the largest 32-bit one.
         const int duration = int(std::clamp<qint64>(entry.minutes, INT32_MIN, INT32_MAX));
         m_hours = unsigned(duration / 60);
         m_minutes = unsigned(duration % 60);

@@ -174,6 +174,7 @@ Checked CheckOptional(CAdoRecordset& rs, CTimeRegister2& page) {
 bool SaveRequired(CAdoRecordset& rs, const TimeEntryRequired& page, QString& entryId) {
     if (!IsDecimalId(page.m_personId) || (!page.m_isNew && !IsDecimalId(page.m_entryId)))
         return false;
+    // A rewrite keeps the stored category, subcategory, status and note.
     CTransaction transaction(AppDatabase);
     TimeEntry entry;
     if (!transaction.IsActive() || (!page.m_isNew && !ReadEntry(rs, page.m_entryId.toLongLong(), entry)))
