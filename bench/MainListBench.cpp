@@ -101,7 +101,7 @@ void BM_RefreshListAll(benchmark::State& state) {
     view.RefreshList(WorkingMode::TimeRegister);
     const long after = HeapInUse();
     const long residentAfter = ResidentBytes();
-    const double rows = double(view.m_timeRows.size());
+    const double rows = double(view.TimeRows().size());
     for (auto _ : state) view.RefreshList(WorkingMode::TimeRegister);
     state.counters["rows"] = rows;
     state.counters["heap_bytes_per_row"] = rows > 0 ? double(after - before) / rows : 0;

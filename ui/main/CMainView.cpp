@@ -278,10 +278,10 @@ QString CMainView::DurationText(qint64 minutes) {
     return MinutesTotal(minutes);
 }
 
-void CMainView::ClearRows() {
+void CMainView::ClearRows(WorkingMode mode) {
     m_model->SetRowCount(0);
-    // The entries keep their room: the next rebuild of the same list fills it again.
-    m_timeRows.clear();
+    // The entries keep their room when the same list is filled again.
+    m_timeEntries.Clear(ListsTimeEntries(mode));
     std::vector<NamedItemRow>().swap(m_namedRows);
     std::vector<AnalysisRow>().swap(m_analysisRows);
     m_selectedRow = -1;
@@ -290,7 +290,7 @@ void CMainView::ClearRows() {
 void CMainView::RefreshList(WorkingMode mode) {
     ListDirty = false;
     CWaitCursor wait;
-    ClearRows();
+    ClearRows(mode);
     m_list->setUpdatesEnabled(false);
     m_list->SetStrips(AppSettings.colorStrips);
     bool filled = true;
@@ -299,7 +299,7 @@ void CMainView::RefreshList(WorkingMode mode) {
         case WorkingMode::SearchResults: {
             const bool search = mode == WorkingMode::SearchResults;
             SetListColumns(ColumnSet::TimeEntries);
-            filled = FillTimeEntries(TimeEntryCondition(search), search ? m_searchParams : QStringList());
+            filled = FillTimeEntries(search);
             break;
         }
         case WorkingMode::Categories:
@@ -318,8 +318,6 @@ void CMainView::RefreshList(WorkingMode mode) {
             FillAnalysis();
             break;
     }
-    if (m_timeRows.empty())
-        m_timeRows.shrink_to_fit();
     if (!filled)
         Prompts::MessageBox(this, LoadString(IDS_DATABASE_ERROR), LoadString(IDS_WARNING), MsgIcon::Stop);
     if (m_model->rowCount() < kRowsWithoutScrollBar)
@@ -336,25 +334,14 @@ QString CMainView::TimeEntryCondition(bool withSearch) const {
     return condition;
 }
 
-bool CMainView::FillTimeEntries(const QString& condition, const QStringList& params) {
-    const bool alterColor = AppSettings.alterColor;
-    qint64 total = 0;
-    const bool listed = ListEntries(m_listRecordset, condition, params, [&](ListedEntry& entry) {
-        TimeEntryRow row;
-        row.id = entry.id;
-        row.date = std::move(entry.dayText);
-        row.description = std::move(entry.description);
-        row.minutes = entry.minutes;
-        if (alterColor)
-            row.status = entry.status >= 0 && entry.status <= 3 ? uint8_t(entry.status) : 0;
-        total = AddMinutes(total, row.minutes);
-        m_timeRows.push_back(std::move(row));
-    });
-    if (!listed)
+bool CMainView::FillTimeEntries(bool withSearch) {
+    const std::optional<qint64> minutes = m_timeEntries.Fill(m_listRecordset, TimeEntryCondition(withSearch),
+                                                             withSearch ? m_searchParams : QStringList());
+    if (!minutes)
         return false;
-    m_model->SetRowCount(int(m_timeRows.size()));
-    SetCountText(CountLabelText(int(m_timeRows.size())));
-    SetDurationText(DurationText(total));
+    m_model->SetRowCount(m_timeEntries.Count());
+    SetCountText(m_timeEntries.CountText());
+    SetDurationText(DurationText(*minutes));
     return true;
 }
 
@@ -508,23 +495,8 @@ QString CMainView::CellText(int row, int column) const {
     const size_t at = size_t(row);
     switch (CurrentMode) {
         case WorkingMode::TimeRegister:
-        case WorkingMode::SearchResults: {
-            if (row < 0 || at >= m_timeRows.size())
-                return QString();
-            const TimeEntryRow& entry = m_timeRows[at];
-            switch (column) {
-                case 0:
-                    return entry.IdText();
-                case 1:
-                    return entry.date;
-                case 2:
-                    return entry.description;
-                case 3:
-                    return entry.AmountText();
-                default:
-                    return QString();
-            }
-        }
+        case WorkingMode::SearchResults:
+            return m_timeEntries.CellText(row, column);
         case WorkingMode::Categories:
         case WorkingMode::Roles:
         case WorkingMode::People: {
@@ -563,9 +535,7 @@ QString CMainView::AnalysisCellText(const AnalysisRow& row, int column) const {
 }
 
 int CMainView::RowStatus(int row) const {
-    if (ListsTimeEntries(CurrentMode) && row >= 0 && size_t(row) < m_timeRows.size())
-        return m_timeRows[size_t(row)].status;
-    return 0;
+    return ListsTimeEntries(CurrentMode) ? m_timeEntries.RowStatus(row) : 0;
 }
 
 void CMainView::RebuildIfDirty() {

@@ -6,10 +6,10 @@
 #include "ui/edit/CTimeEntrySheet.h"
 #include "ui/edit/TimeEntrySave.h"
 #include "ui/main/CPeriod.h"
+#include "ui/main/CTimeEntryRows.h"
 #include "ui/main/ColumnSet.h"
 #include "ui/main/ListCells.h"
 #include "ui/main/NamedItemRow.h"
-#include "ui/main/TimeEntryRow.h"
 
 #include <QFont>
 #include <QStringList>
@@ -88,6 +88,8 @@ public:
     CModeBar* ModeBar() const { return m_modeBar; }
     QMenu* ModeMenu() const { return m_modeMenu; }
     QMenu* PeriodMenu() const { return m_periodMenu; }
+    // The rows of the Time Register or Search results list.
+    const std::vector<TimeEntryRow>& TimeRows() const { return m_timeEntries.Rows(); }
 
     QSize sizeHint() const override;
 
@@ -98,7 +100,6 @@ public:
     QStringList m_searchParams;
     int m_analysisKind = -1;
     int m_selectedRow = -1;
-    std::vector<TimeEntryRow> m_timeRows;
     std::vector<NamedItemRow> m_namedRows;
     std::vector<AnalysisRow> m_analysisRows;
     CAdoRecordset m_listRecordset;
@@ -116,10 +117,11 @@ private:
     void BuildMenus();
     void ShowFilterItem();
     void RebuildIfDirty();
-    void ClearRows();
+    // Empties the list before a rebuild for `mode`.
+    void ClearRows(WorkingMode mode);
     // The period's condition on the entries, with the search's in the Search results.
     QString TimeEntryCondition(bool withSearch) const;
-    bool FillTimeEntries(const QString& condition, const QStringList& params);
+    bool FillTimeEntries(bool withSearch);
     bool FillCategories();
     bool FillNamedItems(const QString& table);
     void FillAnalysis();
@@ -131,11 +133,14 @@ private:
     void LayoutChildren();
     void LayoutTotals();
     void OnListCommand(int command, int heldRow);
+    // Deletes the record of `row` with its dependants; true where a row stands for no record.
+    bool DeleteRecord(int row) const;
     // The list after a new entry was stored: the entry at its end in the Time Register, else the
     // Time Register rebuilt.
     void ShowNewEntry(const SavedEntry& saved);
     QString AnalysisCellText(const AnalysisRow& row, int column) const;
 
+    CTimeEntryRows m_timeEntries;
     QFont m_listFont;
     QFont m_boldFont;
     CRecordListCtrl* m_list;

@@ -1,6 +1,5 @@
 // The main view's record commands (new, edit, delete) and its search.
 #include "analysis/AnalysisText.h"
-#include "app/AppSettings.h"
 #include "app/AppState.h"
 #include "data/DeleteCascade.h"
 #include "data/RoleLinks.h"
@@ -23,22 +22,13 @@ namespace {
 // Past this many rows the list scrolls: the room a short list gave its main column goes back.
 constexpr int kRowsWithoutScrollBar = 16;
 
-void Show(TimeEntryRow& row, const SavedEntry& saved) {
-    row.id = saved.id.toLongLong();
-    row.description = saved.description;
-    row.minutes = saved.minutes;
-    row.date = saved.dateText;
-    row.status = AppSettings.alterColor ? uint8_t(saved.status) : 0;
-    row.editedInPlace = true;
-}
-
 // What the deleted row stands for in the current mode; false when the mode deletes nothing.
 bool KindOfRow(const CMainView& view, int row, DeleteKind& kind) {
     switch (CurrentMode) {
         case WorkingMode::TimeRegister:
         case WorkingMode::SearchResults:
-            kind = DeleteKind::TimeEntry;
-            return true;
+        case WorkingMode::Analysis:
+            break;
         case WorkingMode::Categories:
             kind = view.m_namedRows[size_t(row)].type.trimmed() == QStringLiteral("0")
                        ? DeleteKind::Category
@@ -50,8 +40,6 @@ bool KindOfRow(const CMainView& view, int row, DeleteKind& kind) {
         case WorkingMode::People:
             kind = DeleteKind::Person;
             return true;
-        case WorkingMode::Analysis:
-            break;
     }
     return false;
 }
@@ -86,12 +74,10 @@ void CMainView::ShowNewEntry(const SavedEntry& saved) {
         return;
     }
     // The new row goes at the end, whatever its date, until the next rebuild.
-    TimeEntryRow row;
-    Show(row, saved);
-    m_timeRows.push_back(std::move(row));
-    const int count = int(m_timeRows.size());
+    m_timeEntries.Append(saved);
+    const int count = m_timeEntries.Count();
     Model()->SetRowCount(count);
-    SetCountText(CountLabelText(count));
+    SetCountText(m_timeEntries.CountText());
     SetDurationText(DurationText(AddMinutes(ParseDurationText(DurationLabel()->text()), saved.minutes)));
     if (count > kRowsWithoutScrollBar)
         WidenMainColumn(0);
@@ -104,15 +90,15 @@ void CMainView::EditRow(int row) {
     switch (CurrentMode) {
         case WorkingMode::TimeRegister:
         case WorkingMode::SearchResults: {
-            if (size_t(row) >= m_timeRows.size())
+            if (row >= m_timeEntries.Count())
                 break;
             const qint64 total = ParseDurationText(DurationLabel()->text());
-            const qint64 amount = ParseDurationText(m_timeRows[size_t(row)].AmountText());
+            const qint64 amount = m_timeEntries.AmountMinutes(row);
             SavedEntry saved;
-            const EditOutcome outcome = EditTimeEntry(m_entrySheet, m_timeRows[size_t(row)].IdText(), saved);
+            const EditOutcome outcome = EditTimeEntry(m_entrySheet, m_timeEntries.CellText(row, 0), saved);
             if (outcome == EditOutcome::Saved) {
                 // The row keeps its place even when its date no longer fits the period.
-                Show(m_timeRows[size_t(row)], saved);
+                m_timeEntries.Update(row, saved);
                 Model()->RowChanged(row);
                 SetDurationText(DurationText(AddMinutes(AddMinutes(total, -amount), saved.minutes)));
             } else if (outcome == EditOutcome::PartlySaved) {
@@ -160,13 +146,11 @@ void CMainView::DeleteRow() {
                             MsgIcon::Question, MsgButtons::YesNo) != AnswerYes)
         return;
     CWaitCursor wait;
-    const QString id = CellText(row, 0);
     if (ListsTimeEntries(CurrentMode)) {
-        SetDurationText(DurationText(AddMinutes(ParseDurationText(DurationLabel()->text()),
-                                                -ParseDurationText(m_timeRows[size_t(row)].AmountText()))));
+        SetDurationText(DurationText(
+            AddMinutes(ParseDurationText(DurationLabel()->text()), -m_timeEntries.AmountMinutes(row))));
     }
-    DeleteKind kind;
-    const bool deleted = !KindOfRow(*this, row, kind) || DeleteWithDependants(kind, id);
+    const bool deleted = DeleteRecord(row);
     m_selectedRow = -1;
     if (!deleted) {
         // Nothing was deleted: the list shows the records as they are.
@@ -179,8 +163,15 @@ void CMainView::DeleteRow() {
         RefreshList(CurrentMode);
         return;
     }
-    Model()->RemoveRow(row, [&] { m_timeRows.erase(m_timeRows.begin() + row); });
-    SetCountText(CountLabelText(int(m_timeRows.size())));
+    Model()->RemoveRow(row, [&] { m_timeEntries.Remove(row); });
+    SetCountText(m_timeEntries.CountText());
+}
+
+bool CMainView::DeleteRecord(int row) const {
+    if (ListsTimeEntries(CurrentMode))
+        return m_timeEntries.DeleteEntry(row);
+    DeleteKind kind;
+    return !KindOfRow(*this, row, kind) || DeleteWithDependants(kind, CellText(row, 0));
 }
 
 void CMainView::OnSearch() {
