@@ -10,9 +10,7 @@
 #include "app/AppState.h"
 #include "app/COptionsDlg.h"
 #include "data/CAdoConnection.h"
-#include "data/NamedItems.h"
 #include "data/ShortDate.h"
-#include "data/TimeEntries.h"
 #include "platform/CPromptHold.h"
 #include "platform/CWaitCursor.h"
 #include "platform/Clock.h"
@@ -282,7 +280,7 @@ void CMainView::ClearRows(WorkingMode mode) {
     m_model->SetRowCount(0);
     // The entries keep their room when the same list is filled again.
     m_timeEntries.Clear(ListsTimeEntries(mode));
-    std::vector<NamedItemRow>().swap(m_namedRows);
+    m_namedItems.Clear();
     std::vector<AnalysisRow>().swap(m_analysisRows);
     m_selectedRow = -1;
 }
@@ -304,15 +302,12 @@ void CMainView::RefreshList(WorkingMode mode) {
         }
         case WorkingMode::Categories:
             SetListColumns(ColumnSet::Categories);
-            filled = FillCategories();
+            filled = FillNamedItems(mode);
             break;
         case WorkingMode::Roles:
-            SetListColumns(ColumnSet::Names);
-            filled = FillNamedItems(QStringLiteral("Role"));
-            break;
         case WorkingMode::People:
             SetListColumns(ColumnSet::Names);
-            filled = FillNamedItems(QStringLiteral("People"));
+            filled = FillNamedItems(mode);
             break;
         case WorkingMode::Analysis:
             FillAnalysis();
@@ -339,45 +334,21 @@ bool CMainView::FillTimeEntries(bool withSearch) {
                                                              withSearch ? m_searchParams : QStringList());
     if (!minutes)
         return false;
-    m_model->SetRowCount(m_timeEntries.Count());
-    SetCountText(m_timeEntries.CountText());
-    SetDurationText(DurationText(*minutes));
+    ShowRows(m_timeEntries.Count(), m_timeEntries.CountText(), DurationText(*minutes));
     return true;
 }
 
-bool CMainView::FillCategories() {
-    CAdoRecordset subcategories(AppDatabase);
-    int categories = 0;
-    const bool listed =
-        ListNamedItems(m_listRecordset, QStringLiteral("Category"), [&](const NamedItem& category) {
-            m_namedRows.push_back(
-                NamedItemRow{QString::number(category.id), QStringLiteral("0"), category.name});
-            ++categories;
-            // A category whose subcategories cannot be read is still listed.
-            ListSubcategories(
-                subcategories, category.id, ItemOrder::ByPriority, [&](const NamedItem& subcategory) {
-                    m_namedRows.push_back(NamedItemRow{QString::number(subcategory.id), QStringLiteral("1"),
-                                                       QStringLiteral("  - ") + subcategory.name});
-                });
-        });
-    if (!listed)
+bool CMainView::FillNamedItems(WorkingMode mode) {
+    if (!m_namedItems.Fill(m_listRecordset, mode))
         return false;
-    m_model->SetRowCount(int(m_namedRows.size()));
-    SetCountText(CountLabelText(categories, true));
-    SetDurationText(QString());
+    ShowRows(m_namedItems.Count(), m_namedItems.CountText(), QString());
     return true;
 }
 
-bool CMainView::FillNamedItems(const QString& table) {
-    const bool listed = ListNamedItems(m_listRecordset, table, [&](const NamedItem& item) {
-        m_namedRows.push_back(NamedItemRow{QString::number(item.id), QString(), item.name});
-    });
-    if (!listed)
-        return false;
-    m_model->SetRowCount(int(m_namedRows.size()));
-    SetCountText(CountLabelText(int(m_namedRows.size())));
-    SetDurationText(QString());
-    return true;
+void CMainView::ShowRows(int count, const QString& countText, const QString& durationText) {
+    m_model->SetRowCount(count);
+    SetCountText(countText);
+    SetDurationText(durationText);
 }
 
 void CMainView::SetListColumns(ColumnSet set) {
@@ -499,16 +470,8 @@ QString CMainView::CellText(int row, int column) const {
             return m_timeEntries.CellText(row, column);
         case WorkingMode::Categories:
         case WorkingMode::Roles:
-        case WorkingMode::People: {
-            if (row < 0 || at >= m_namedRows.size())
-                return QString();
-            const NamedItemRow& item = m_namedRows[at];
-            if (column == 0)
-                return item.id;
-            if (CurrentMode == WorkingMode::Categories)
-                return column == 1 ? item.type : column == 2 ? item.name : QString();
-            return column == 1 ? item.name : QString();
-        }
+        case WorkingMode::People:
+            return m_namedItems.CellText(row, column);
         case WorkingMode::Analysis:
             break;
     }

@@ -5,11 +5,11 @@
 #include "data/CAdoRecordset.h"
 #include "ui/edit/CTimeEntrySheet.h"
 #include "ui/edit/TimeEntrySave.h"
+#include "ui/main/CNamedItemRows.h"
 #include "ui/main/CPeriod.h"
 #include "ui/main/CTimeEntryRows.h"
 #include "ui/main/ColumnSet.h"
 #include "ui/main/ListCells.h"
-#include "ui/main/NamedItemRow.h"
 
 #include <QFont>
 #include <QStringList>
@@ -100,7 +100,6 @@ public:
     QStringList m_searchParams;
     int m_analysisKind = -1;
     int m_selectedRow = -1;
-    std::vector<NamedItemRow> m_namedRows;
     std::vector<AnalysisRow> m_analysisRows;
     CAdoRecordset m_listRecordset;
     // The time-entry sheet, kept between the entries it edits.
@@ -122,8 +121,9 @@ private:
     // The period's condition on the entries, with the search's in the Search results.
     QString TimeEntryCondition(bool withSearch) const;
     bool FillTimeEntries(bool withSearch);
-    bool FillCategories();
-    bool FillNamedItems(const QString& table);
+    bool FillNamedItems(WorkingMode mode);
+    // The filled rows in the list, and the totals line's texts.
+    void ShowRows(int count, const QString& countText, const QString& durationText);
     void FillAnalysis();
     // Widens `column` to show the widest of `texts` whole, taking the room from the main column.
     void FitColumn(std::vector<ListColumn>& columns, int column, const QStringList& texts) const;
@@ -141,6 +141,7 @@ private:
     QString AnalysisCellText(const AnalysisRow& row, int column) const;
 
     CTimeEntryRows m_timeEntries;
+    CNamedItemRows m_namedItems;
     QFont m_listFont;
     QFont m_boldFont;
     CRecordListCtrl* m_list;

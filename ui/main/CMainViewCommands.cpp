@@ -1,7 +1,6 @@
 // The main view's record commands (new, edit, delete) and its search.
 #include "analysis/AnalysisText.h"
 #include "app/AppState.h"
-#include "data/DeleteCascade.h"
 #include "data/RoleLinks.h"
 #include "platform/CWaitCursor.h"
 #include "platform/Prompts.h"
@@ -21,28 +20,6 @@ namespace {
 
 // Past this many rows the list scrolls: the room a short list gave its main column goes back.
 constexpr int kRowsWithoutScrollBar = 16;
-
-// What the deleted row stands for in the current mode; false when the mode deletes nothing.
-bool KindOfRow(const CMainView& view, int row, DeleteKind& kind) {
-    switch (CurrentMode) {
-        case WorkingMode::TimeRegister:
-        case WorkingMode::SearchResults:
-        case WorkingMode::Analysis:
-            break;
-        case WorkingMode::Categories:
-            kind = view.m_namedRows[size_t(row)].type.trimmed() == QStringLiteral("0")
-                       ? DeleteKind::Category
-                       : DeleteKind::Subcategory;
-            return true;
-        case WorkingMode::Roles:
-            kind = DeleteKind::Role;
-            return true;
-        case WorkingMode::People:
-            kind = DeleteKind::Person;
-            return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -75,11 +52,9 @@ void CMainView::ShowNewEntry(const SavedEntry& saved) {
     }
     // The new row goes at the end, whatever its date, until the next rebuild.
     m_timeEntries.Append(saved);
-    const int count = m_timeEntries.Count();
-    Model()->SetRowCount(count);
-    SetCountText(m_timeEntries.CountText());
-    SetDurationText(DurationText(AddMinutes(ParseDurationText(DurationLabel()->text()), saved.minutes)));
-    if (count > kRowsWithoutScrollBar)
+    ShowRows(m_timeEntries.Count(), m_timeEntries.CountText(),
+             DurationText(AddMinutes(ParseDurationText(DurationLabel()->text()), saved.minutes)));
+    if (m_timeEntries.Count() > kRowsWithoutScrollBar)
         WidenMainColumn(0);
 }
 
@@ -108,21 +83,21 @@ void CMainView::EditRow(int row) {
             break;
         }
         case WorkingMode::Categories: {
-            if (size_t(row) >= m_namedRows.size())
+            if (row >= m_namedItems.Count())
                 break;
             CCategoryDlg dialog(this);
-            dialog.m_itemId = m_namedRows[size_t(row)].id;
-            dialog.m_kind = m_namedRows[size_t(row)].type == QStringLiteral("0") ? 0 : 1;
+            dialog.m_itemId = m_namedItems.At(row).id;
+            dialog.m_kind = m_namedItems.At(row).type == QStringLiteral("0") ? 0 : 1;
             if (Prompts::RunModal(dialog) == QDialog::Accepted && dialog.m_changed)
                 ListDirty = true;
             break;
         }
         case WorkingMode::Roles:
         case WorkingMode::People: {
-            if (size_t(row) >= m_namedRows.size())
+            if (row >= m_namedItems.Count())
                 break;
             CPeopleDlg dialog(this);
-            dialog.m_itemId = m_namedRows[size_t(row)].id;
+            dialog.m_itemId = m_namedItems.At(row).id;
             if (Prompts::RunModal(dialog) == QDialog::Accepted && dialog.m_changed)
                 ListDirty = true;
             break;
@@ -168,10 +143,18 @@ void CMainView::DeleteRow() {
 }
 
 bool CMainView::DeleteRecord(int row) const {
-    if (ListsTimeEntries(CurrentMode))
-        return m_timeEntries.DeleteEntry(row);
-    DeleteKind kind;
-    return !KindOfRow(*this, row, kind) || DeleteWithDependants(kind, CellText(row, 0));
+    switch (CurrentMode) {
+        case WorkingMode::TimeRegister:
+        case WorkingMode::SearchResults:
+            return m_timeEntries.DeleteEntry(row);
+        case WorkingMode::Categories:
+        case WorkingMode::Roles:
+        case WorkingMode::People:
+            return m_namedItems.DeleteItem(row);
+        case WorkingMode::Analysis:
+            break;
+    }
+    return true;
 }
 
 void CMainView::OnSearch() {
