@@ -217,7 +217,7 @@ void BM_DeleteRoleProgram(benchmark::State& state) {
         const int role = bare.LinkedRole();
         view.RefreshList(CurrentMode);
         const bool listedFirst = view.CellText(0, 0) == QString::number(role);
-        view.m_selectedRow = 0;
+        view.SetSelectedRow(0);
         state.ResumeTiming();
         view.DeleteRow();
         if (!role || !listedFirst ||

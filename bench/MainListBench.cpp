@@ -95,7 +95,7 @@ void BM_RefreshListAll(benchmark::State& state) {
         return;
     ResetStartupState();
     CMainView view;
-    view.m_period.SetCommand(ID_PERIOD_ALL);
+    view.Period().SetCommand(ID_PERIOD_ALL);
     const long before = HeapInUse();
     const long residentBefore = ResidentBytes();
     view.RefreshList(WorkingMode::TimeRegister);
@@ -117,7 +117,7 @@ void BM_ScrollPage(benchmark::State& state) {
         return;
     ResetStartupState();
     CMainView view;
-    view.m_period.SetCommand(ID_PERIOD_ALL);
+    view.Period().SetCommand(ID_PERIOD_ALL);
     view.show();
     view.RefreshList(WorkingMode::TimeRegister);
     QScrollBar* bar = view.List()->verticalScrollBar();

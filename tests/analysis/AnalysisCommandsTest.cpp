@@ -60,7 +60,7 @@ TEST_F(AnalysisCommandsTest, ShowChartFromTheTimeRegisterRunsTheAnalysisAndOpens
         dialog.accept();
     });
     view.OnShowChart();
-    EXPECT_EQ(view.m_analysisKind, 0);
+    EXPECT_EQ(view.AnalysisKind(), 0);
     EXPECT_EQ(Column(view, 1), QStringList({"Lead", ""}));
     EXPECT_EQ(Column(view, 2), QStringList({"2:10", "0: 0"}));
     EXPECT_EQ(view.CountLabel()->text(), "Total: 2 Items");
@@ -73,7 +73,7 @@ TEST_F(AnalysisCommandsTest, AdvancedKindsSwitchToAnalysisButOpenNoChart) {
     prompts.OnDialog(Choose(true, 3));
     view.OnShowChart();
     EXPECT_EQ(CurrentMode, WorkingMode::Analysis);
-    EXPECT_EQ(view.m_analysisKind, 13);
+    EXPECT_EQ(view.AnalysisKind(), 13);
     EXPECT_EQ(Column(view, 1), QStringList({"Lead", "  - Completed", ""}));
     EXPECT_EQ(Column(view, 2), QStringList({"1", "1", "0"}));
     EXPECT_EQ(view.DurationLabel()->text(), "");
@@ -81,7 +81,7 @@ TEST_F(AnalysisCommandsTest, AdvancedKindsSwitchToAnalysisButOpenNoChart) {
     // In the Analysis mode "Show chart" asks nothing, and after kind 12 shows nothing.
     prompts.OnDialog(Choose(true, 2));
     view.OnAnalyze();
-    EXPECT_EQ(view.m_analysisKind, 12);
+    EXPECT_EQ(view.AnalysisKind(), 12);
     view.OnShowChart();
     EXPECT_TRUE(prompts.Exhausted());
     EXPECT_EQ(prompts.Prompts().size(), 2);
@@ -96,7 +96,7 @@ TEST_F(AnalysisCommandsTest, CancellingChangesNothing) {
     view.OnAnalyze();
     view.OnShowChart();
     EXPECT_EQ(CurrentMode, WorkingMode::TimeRegister);
-    EXPECT_EQ(view.m_analysisKind, -1);
+    EXPECT_EQ(view.AnalysisKind(), -1);
     EXPECT_EQ(Column(view, 3), QStringList({"2:10"}));
     EXPECT_EQ(view.CountLabel()->text(), "Total: 1 Item");
 }

@@ -64,7 +64,7 @@ void WindowsFixture::SetUp() {
 
 void WindowsFixture::VisitEveryMode(CMainView& view, const std::function<void(const QString& mode)>& visit) {
     // The analysis is that of the importance levels.
-    view.m_analysisKind = 6;
+    view.SetAnalysisKind(6);
     for (const WorkingMode mode : kWorkingModes) {
         view.SetWorkingMode(ModeCommand(mode));
         visit(CMainView::ModeLabel(mode));

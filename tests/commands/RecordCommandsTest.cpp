@@ -147,7 +147,7 @@ TEST_F(RecordCommands, EditUpdatesTheRowInPlaceAndTheTotal) {
     EXPECT_EQ(Column(2), QStringList({"Rewrite", "Read"}));
     EXPECT_EQ(Column(3).first(), "2:0");
     EXPECT_EQ(Labels(), "Total: 2 Items / 2:30");
-    EXPECT_EQ(m_view.m_selectedRow, -1);
+    EXPECT_EQ(m_view.SelectedRow(), -1);
     EXPECT_EQ(m_view.List()->currentIndex().row(), 0);
 }
 
@@ -232,11 +232,11 @@ TEST_F(RecordCommands, DeleteAsksThenRemovesTheRecordAndItsDependants) {
         const int column = c.mode == ID_MODE_TIME_REGISTER || c.mode == ID_MODE_CATEGORIES ? 2 : 1;
         CScriptedPrompts prompts;
         prompts.AnswerMessage(AnswerNo);
-        view.m_selectedRow = c.row;
+        view.SetSelectedRow(c.row);
         view.DeleteRow();
         EXPECT_EQ(env.Query("SELECT COUNT(*) FROM TimeRegister"), "3") << "No keeps everything";
         prompts.AnswerMessage(AnswerYes);
-        view.m_selectedRow = c.row;
+        view.SetSelectedRow(c.row);
         view.DeleteRow();
         ASSERT_EQ(prompts.MessageTexts(), QStringList(2, LoadString(IDS_DELETE_QUESTION)));
         EXPECT_EQ(prompts.Prompts().last().caption, LoadString(IDS_ATTENTION));
@@ -251,7 +251,7 @@ TEST_F(RecordCommands, DeleteAsksThenRemovesTheRecordAndItsDependants) {
                 "SELECT COUNT(*) FROM RoleTime WHERE TimeRegister NOT IN (SELECT ID FROM TimeRegister)") +
                 env.Query("SELECT COUNT(*) FROM Subcategory WHERE Parent NOT IN (SELECT ID FROM Category)"),
             "00");
-        EXPECT_EQ(view.m_selectedRow, -1);
+        EXPECT_EQ(view.SelectedRow(), -1);
     }
 }
 
@@ -290,7 +290,7 @@ TEST_F(RecordCommands, SearchListsTheMatchingEntriesOfThePeriod) {
     m_prompts.OnDialog([](QDialog& dialog) { dialog.reject(); });
     m_view.OnSearch();
     EXPECT_EQ(Column(2), QStringList({"Read"}));
-    EXPECT_TRUE(m_view.m_searchCondition.isEmpty());
+    EXPECT_TRUE(m_view.LastSearch().isEmpty());
     m_view.RefreshList(WorkingMode::SearchResults);
     EXPECT_EQ(Column(2), QStringList({"Old", "Write", "Read"}));
 }
@@ -313,7 +313,7 @@ TEST_F(RecordCommands, RecordsWithIdsBeyondThirtyTwoBitsAreListedEditedAndDelete
               "1099511627776 Farther");
     EXPECT_EQ(Query("SELECT group_concat(Role) FROM RoleTime WHERE TimeRegister = 1099511627776"), "2");
     m_prompts.AnswerMessage(AnswerYes);
-    m_view.m_selectedRow = 2;
+    m_view.SetSelectedRow(2);
     m_view.DeleteRow();
     EXPECT_EQ(Column(0), QStringList({"1", "2"}));
     EXPECT_EQ(
@@ -330,7 +330,7 @@ TEST_F(RecordCommands, RecordsWithIdsBeyondThirtyTwoBitsAreListedEditedAndDelete
     m_view.RefreshList(CurrentMode);
     EXPECT_EQ(Column(1), QStringList({"Ann", "Zoe"}));
     m_prompts.AnswerMessage(AnswerYes);
-    m_view.m_selectedRow = 1;
+    m_view.SetSelectedRow(1);
     m_view.DeleteRow();
     EXPECT_EQ(Column(1), QStringList({"Ann"}));
     EXPECT_EQ(Query("SELECT COUNT(*) FROM People WHERE ID > 2"), "0");
@@ -365,7 +365,7 @@ TEST_F(RecordCommands, DeletingARecordAlreadyGoneIsToldAsAFailure) {
         CScriptedPrompts prompts;
         prompts.AnswerMessage(AnswerYes);
         prompts.AnswerMessage(AnswerOk);
-        view.m_selectedRow = c.row;
+        view.SetSelectedRow(c.row);
         view.DeleteRow();
         EXPECT_EQ(prompts.MessageTexts(),
                   QStringList({LoadString(IDS_DELETE_QUESTION), LoadString(IDS_DATABASE_ERROR)}));

@@ -161,7 +161,7 @@ bool CChild::DeleteListed(int modeCommand, const QString& id) {
             continue;
         CScriptedPrompts prompts;
         prompts.AnswerMessage(AnswerYes);
-        m_view.m_selectedRow = row;
+        m_view.SetSelectedRow(row);
         m_view.DeleteRow();
         if (prompts.MessageTexts().size() != 1)
             Fail(QStringLiteral("delete of ") + id);

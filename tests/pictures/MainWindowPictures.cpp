@@ -34,8 +34,7 @@ TEST_F(MainWindowPictures, EachWorkingMode) {
     view.SetPeriod(ID_PERIOD_ALL);
     SavePicture(frame, "main-time-register-all");
     view.SetPeriod(ID_PERIOD_WEEK);
-    view.m_searchCondition = "Description LIKE ?";
-    view.m_searchParams = {"%meet%"};
+    view.SetSearch("Description LIKE ?", {"%meet%"});
     view.SetWorkingMode(ID_MODE_SEARCH_RESULTS);
     SavePicture(frame, "main-search-results");
     const std::pair<int, const char*> modes[] = {{ID_MODE_CATEGORIES, "main-categories"},

@@ -261,7 +261,7 @@ TEST_F(HostileInput, AMegabytePastedIntoTheSheetIsStoredWhole) {
     ASSERT_EQ(m_view.Model()->rowCount(), 1);
     EXPECT_EQ(m_view.CellText(0, 2), "description" + text);
     EXPECT_FALSE(m_view.grab().isNull());
-    m_view.m_analysisKind = 0;
+    m_view.SetAnalysisKind(0);
     m_view.SetWorkingMode(ID_MODE_ANALYSIS);
     const int row = RowOf("role" + text);
     ASSERT_GE(row, 0);

@@ -87,7 +87,7 @@ TEST_F(ListFiles, ListOfALockedDatabaseShowsOneMessageAndRecovers) {
     MakeFilledDatabase(path, 40);
     AppDatabase.SetPath(path);
     CMainView view;
-    view.m_period.SetCommand(ID_PERIOD_ALL);
+    view.Period().SetCommand(ID_PERIOD_ALL);
     {
         CScriptedPrompts none;
         view.RefreshList(WorkingMode::TimeRegister);
@@ -99,7 +99,7 @@ TEST_F(ListFiles, ListOfALockedDatabaseShowsOneMessageAndRecovers) {
     ExpectOneDatabaseMessage(view, WorkingMode::TimeRegister, "exclusive lock");
     // An analysis meets the lock once, however many queries it has: one wait, one message.
     for (const int kind : {3, 13}) {
-        view.m_analysisKind = kind;
+        view.SetAnalysisKind(kind);
         ExpectOneDatabaseMessage(view, WorkingMode::Analysis, "exclusive lock, an analysis");
     }
     EXPECT_TRUE(holder.StillHolds());

@@ -144,7 +144,7 @@ QStringList ReliabilityFixture::NewEntryThrough(CMainView& view, const QString& 
 
 QStringList ReliabilityFixture::DeleteFirstThrough(CMainView& view) {
     CAnsweringPrompts prompts;
-    view.m_selectedRow = 0;
+    view.SetSelectedRow(0);
     view.DeleteRow();
     return prompts.Messages();
 }

@@ -136,7 +136,7 @@ TEST_F(Contrast, MainWindowTextsInBothSchemes) {
         ASSERT_EQ(SchemeOf(QApplication::palette()), scheme);
         std::set<std::pair<int, bool>> statusesOnStrips;
         for (const int mode : {ID_MODE_TIME_REGISTER, ID_MODE_CATEGORIES, ID_MODE_ANALYSIS}) {
-            view.m_analysisKind = 2;
+            view.SetAnalysisKind(2);
             view.SetWorkingMode(mode);
             const std::string context =
                 std::string(SchemeName(scheme)) + " scheme, mode " + std::to_string(mode);

@@ -83,7 +83,7 @@ TEST_F(MainFrame, CommandsGoToTheViewThenTheFrameThenTheApplication) {
     frame.OnCommand(ID_MODE_ROLES);
     EXPECT_EQ(CurrentMode, WorkingMode::Roles);
     frame.OnCommand(ID_PERIOD_ALL);
-    EXPECT_EQ(frame.View()->m_period.Label(), "All");
+    EXPECT_EQ(frame.View()->Period().Label(), "All");
     frame.OnCommand(ID_TOOLS_HELP);
     frame.OnCommand(ID_APP_ABOUT);
     frame.OnCommand(12345);

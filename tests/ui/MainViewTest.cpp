@@ -78,7 +78,7 @@ TEST_F(MainView, DurationsOutsideADayAreShownAsStoredAndSummedExactly) {
     EXPECT_EQ(view.DurationLabel()->text(), "18325193820:9");  // 1,099,511,629,209 minutes
     CScriptedPrompts prompts;
     prompts.AnswerMessage(AnswerYes);
-    view.m_selectedRow = 0;
+    view.SetSelectedRow(0);
     view.DeleteRow();
     EXPECT_EQ(view.DurationLabel()->text(), "18325193820:17");
 }
@@ -93,7 +93,7 @@ TEST_F(MainView, DeletedRowIsTheOneTheListLoses) {
     QSignalSpy removed(view.Model(), &QAbstractItemModel::rowsRemoved);
     CScriptedPrompts prompts;
     prompts.AnswerMessage(AnswerYes);
-    view.m_selectedRow = 1;
+    view.SetSelectedRow(1);
     view.DeleteRow();
     ASSERT_EQ(removed.size(), 1);
     EXPECT_EQ(removed[0][1].toInt(), 1);
@@ -174,11 +174,11 @@ TEST_F(MainView, PeriodsKeepTheirCalendarDays) {
         Clock::SetNow(QDateTime(c.today, QTime(23, 59)));
         view.SetPeriod(c.command);
         EXPECT_EQ(Column(view, 0).join(' '), c.ids) << c.today.toString().toStdString() << " " << c.command;
-        EXPECT_EQ(view.m_period.Label(), CPeriod::LabelOf(c.command));
+        EXPECT_EQ(view.Period().Label(), CPeriod::LabelOf(c.command));
     }
     Clock::SetNow(QDateTime(QDate(2004, 1, 14), QTime(8, 0)));
     view.SetPeriod(ID_PERIOD_WEEK);
-    EXPECT_EQ(view.m_period.Condition(Clock::Now()),
+    EXPECT_EQ(view.Period().Condition(Clock::Now()),
               " WHERE TimeRegister.OccurTime >= #1/11/2004# AND TimeRegister.OccurTime <= #1/17/2004#");
     // A program left open over the weekend shows the new week at its next rebuild.
     Clock::SetNow(QDateTime(QDate(2004, 1, 18), QTime(8, 0)));
@@ -228,8 +228,8 @@ TEST_F(MainView, RangeDialogBoundsTheListAndCancelKeepsThePeriod) {
             dialog.findChild<QPushButton*>("okButton")->click();
         });
         view.SetPeriod(ID_PERIOD_RANGE);
-        EXPECT_EQ(view.m_period.Label(), "In range...");
-        EXPECT_EQ(view.m_period.Condition(Clock::Now()), c.condition);
+        EXPECT_EQ(view.Period().Label(), "In range...");
+        EXPECT_EQ(view.Period().Condition(Clock::Now()), c.condition);
         EXPECT_EQ(Column(view, 0).join(' '), c.ids);
         previousFrom = c.fromOn;
         previousTo = c.toOn;
@@ -239,8 +239,8 @@ TEST_F(MainView, RangeDialogBoundsTheListAndCancelKeepsThePeriod) {
     view.SetPeriod(ID_PERIOD_MONTH);
     prompts.OnDialog([](QDialog& dialog) { dialog.findChild<QPushButton*>("cancelButton")->click(); });
     view.SetPeriod(ID_PERIOD_RANGE);
-    EXPECT_EQ(view.m_period.Command(), ID_PERIOD_MONTH);
-    EXPECT_EQ(view.m_period.Label(), "Current month");
+    EXPECT_EQ(view.Period().Command(), ID_PERIOD_MONTH);
+    EXPECT_EQ(view.Period().Label(), "Current month");
     for (QAction* action : view.PeriodMenu()->actions())
         EXPECT_EQ(action->isChecked(), action->data().toInt() == ID_PERIOD_MONTH)
             << action->text().toStdString();
@@ -248,8 +248,8 @@ TEST_F(MainView, RangeDialogBoundsTheListAndCancelKeepsThePeriod) {
 
 TEST_F(MainView, RangeDatesStartAtTheClockAndKeepTheirTimeOfDay) {
     CMainView view;
-    EXPECT_EQ(view.m_period.RangeFrom(), Clock::Now());
-    EXPECT_EQ(view.m_period.RangeTo(), Clock::Now());
+    EXPECT_EQ(view.Period().RangeFrom(), Clock::Now());
+    EXPECT_EQ(view.Period().RangeTo(), Clock::Now());
     CScriptedPrompts prompts;
     prompts.OnDialog([](QDialog& dialog) {
         EXPECT_EQ(dialog.findChild<QDateEdit*>("fromDate")->date(), QDate(2004, 1, 14));
@@ -257,8 +257,8 @@ TEST_F(MainView, RangeDatesStartAtTheClockAndKeepTheirTimeOfDay) {
         dialog.findChild<QPushButton*>("okButton")->click();
     });
     view.SetPeriod(ID_PERIOD_RANGE);
-    EXPECT_EQ(view.m_period.RangeTo(), QDateTime(QDate(2004, 2, 1), QTime(10, 30)));
-    EXPECT_EQ(view.m_period.RangeFrom(), Clock::Now());
+    EXPECT_EQ(view.Period().RangeTo(), QDateTime(QDate(2004, 2, 1), QTime(10, 30)));
+    EXPECT_EQ(view.Period().RangeFrom(), Clock::Now());
 }
 
 TEST_F(MainView, ColumnSetsNameTheirColumnsAndKeepTheirWidths) {
@@ -452,7 +452,7 @@ TEST_F(MainView, RebuildAsTheViewShowsTellsItsTroubleAfterTheShow) {
     for (const auto& c : cases) {
         ResetStartupState();
         CMainView view;
-        view.m_analysisKind = 3;
+        view.SetAnalysisKind(3);
         CurrentMode = c.mode;
         if (c.databaseGone)
             AppDatabase.SetPath(m_env.Dir() + "/missing.cdb");
@@ -488,8 +488,7 @@ TEST_F(MainView, SearchConditionNarrowsTheSearchResultsOnly) {
     AddEntry({.id = 3, .date = "2004-01-13", .description = "Lunch"});
     AddEntry({.id = 4, .date = "2003-01-13", .description = "Old meeting"});
     CMainView view;
-    view.m_searchCondition = "Description LIKE ?";
-    view.m_searchParams = {"%meet%"};
+    view.SetSearch("Description LIKE ?", {"%meet%"});
     view.SetWorkingMode(ID_MODE_SEARCH_RESULTS);
     EXPECT_EQ(Column(view, 0).join(' '), "2");
     view.SetPeriod(ID_PERIOD_ALL);
@@ -547,19 +546,19 @@ TEST_F(MainView, ListMenuActsOnThePointedAtRow) {
     QWidget* viewport = view.List()->viewport();
     auto rowPoint = [&](int row) { return view.List()->visualRect(view.Model()->index(row, 2)).center(); };
     Click(viewport, rowPoint(0));
-    EXPECT_EQ(view.m_selectedRow, 0);
+    EXPECT_EQ(view.SelectedRow(), 0);
     CScriptedPrompts prompts;
     // The row the menu opened on wins over the row tapped before.
     prompts.ChooseMenuItem("Delete");
     prompts.AnswerMessage(AnswerNo);  // the delete question: keep the rows
     RightClick(viewport, rowPoint(2));
-    EXPECT_EQ(view.m_selectedRow, 2);
+    EXPECT_EQ(view.SelectedRow(), 2);
     EXPECT_EQ(view.List()->currentIndex().row(), 2);
     // Opened below the rows, the menu leaves the tapped row in force but offers no Delete.
     prompts.ChooseMenuItem("Delete");
     RightClick(viewport, rowPoint(2) + QPoint(0, 100));
     EXPECT_EQ(view.List()->HeldRow(), -1);
-    EXPECT_EQ(view.m_selectedRow, 2);
+    EXPECT_EQ(view.SelectedRow(), 2);
     Click(viewport, rowPoint(2) + QPoint(0, 100));
-    EXPECT_EQ(view.m_selectedRow, -1);
+    EXPECT_EQ(view.SelectedRow(), -1);
 }

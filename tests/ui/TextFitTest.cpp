@@ -149,7 +149,7 @@ TEST_F(TextFit, AnalysisFiguresAreDrawnWhole) {
         AddTotal(0, 1, 4);
         // By person: total time, priorities with importance and urgency, statuses with counts.
         for (const int kind : {1, 11, 14}) {
-            m_view->m_analysisKind = kind;
+            m_view->SetAnalysisKind(kind);
             m_view->SetWorkingMode(ID_MODE_ANALYSIS);
             ExpectDrawnWhole({2, 3, 4}, std::to_string(kind) + " " + total.text);
         }

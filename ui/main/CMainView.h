@@ -91,19 +91,21 @@ public:
     // The rows of the Time Register or Search results list.
     const std::vector<TimeEntryRow>& TimeRows() const { return m_timeEntries.Rows(); }
 
-    QSize sizeHint() const override;
+    // The period of the time-entry lists and the analyses; a change shows at the next rebuild.
+    CPeriod& Period() { return m_period; }
+    const CPeriod& Period() const { return m_period; }
+    // The condition of the last search on TimeRegister, with `?` marks bound to `params`; empty:
+    // none. The Search results list shows the entries of the period that pass it.
+    void SetSearch(const QString& condition, const QStringList& params);
+    const QString& LastSearch() const { return m_searchCondition; }
+    // The kind of the last analysis (0 to 15), -1 before the first; the Analysis list runs it.
+    void SetAnalysisKind(int kind) { m_analysisKind = kind; }
+    int AnalysisKind() const { return m_analysisKind; }
+    // The row last tapped, which the record commands act on; -1 when none.
+    void SetSelectedRow(int row) { m_selectedRow = row; }
+    int SelectedRow() const { return m_selectedRow; }
 
-    // State shared with the record commands, the search and the analyses.
-    CPeriod m_period;
-    // A condition on TimeRegister with `?` marks, bound to m_searchParams; empty: no search.
-    QString m_searchCondition;
-    QStringList m_searchParams;
-    int m_analysisKind = -1;
-    int m_selectedRow = -1;
-    std::vector<AnalysisRow> m_analysisRows;
-    CAdoRecordset m_listRecordset;
-    // The time-entry sheet, kept between the entries it edits.
-    CTimeEntrySheet m_entrySheet;
+    QSize sizeHint() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -140,8 +142,18 @@ private:
     void ShowNewEntry(const SavedEntry& saved);
     QString AnalysisCellText(const AnalysisRow& row, int column) const;
 
+    CPeriod m_period;
+    QString m_searchCondition;
+    QStringList m_searchParams;
+    int m_analysisKind = -1;
+    int m_selectedRow = -1;
     CTimeEntryRows m_timeEntries;
     CNamedItemRows m_namedItems;
+    std::vector<AnalysisRow> m_analysisRows;
+    // One recordset for every fill of the list.
+    CAdoRecordset m_listRecordset;
+    // The time-entry sheet, kept between the entries it edits.
+    CTimeEntrySheet m_entrySheet;
     QFont m_listFont;
     QFont m_boldFont;
     CRecordListCtrl* m_list;

@@ -157,6 +157,11 @@ bool CMainView::DeleteRecord(int row) const {
     return true;
 }
 
+void CMainView::SetSearch(const QString& condition, const QStringList& params) {
+    m_searchCondition = condition;
+    m_searchParams = params;
+}
+
 void CMainView::OnSearch() {
     CSearchDlg dialog(this);
     m_searchCondition.clear();
