@@ -29,6 +29,9 @@ void LoadAppSettings() {
     LoadByte(key, "MaxGraphItems", 7, AppSettings.maxGraphItems);
     LoadByte(key, "DefaultImportance", 1, AppSettings.defaultImportance);
     LoadByte(key, "DefaultUrgency", 1, AppSettings.defaultUrgency);
+    const AppSettingsValues defaults;
+    LoadByte(key, "AwayMinutes", defaults.awayMinutes, AppSettings.awayMinutes);
+    LoadByte(key, "ForgottenHours", defaults.forgottenHours, AppSettings.forgottenHours);
 }
 
 void SaveAppSettings() {
@@ -40,4 +43,6 @@ void SaveAppSettings() {
     key.WriteDword("MaxGraphItems", AppSettings.maxGraphItems);
     key.WriteDword("DefaultImportance", AppSettings.defaultImportance);
     key.WriteDword("DefaultUrgency", AppSettings.defaultUrgency);
+    key.WriteDword("AwayMinutes", AppSettings.awayMinutes);
+    key.WriteDword("ForgottenHours", AppSettings.forgottenHours);
 }

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-// The user's seven options, loaded at start and written only by the Options dialog.
+// The user's options, loaded at start and written only by the Options dialog: the handheld's seven
+// and the timer's two questions.
 struct AppSettingsValues {
     bool silent = true;
     bool autoAddNew = true;
@@ -13,6 +14,10 @@ struct AppSettingsValues {
     uint8_t maxGraphItems = 20;
     uint8_t defaultImportance = 1;
     uint8_t defaultUrgency = 1;
+    // Minutes away from the desktop after which a running timer asks on the return; 0 never.
+    uint8_t awayMinutes = 10;
+    // Hours after which a running timer asks once whether it was forgotten; 0 never.
+    uint8_t forgottenHours = 8;
 };
 
 extern AppSettingsValues AppSettings;
@@ -21,8 +26,9 @@ extern AppSettingsValues AppSettings;
 extern const QString kSettingsKey;
 
 // Reads the options that exist in the store over the current values (no range check); a value
-// present but unreadable is replaced by its fallback (1, or 7 for MaxGraphItems).
+// present but unreadable is replaced by its fallback (1, 7 for MaxGraphItems, the default for the
+// timer's two).
 void LoadAppSettings();
 
-// Writes all seven options; failures are ignored.
+// Writes all the options; failures are ignored.
 void SaveAppSettings();

@@ -3,14 +3,21 @@
 #include "app/AppSettings.h"
 #include "app/AppState.h"
 #include "platform/CSpinEdit.h"
+#include "platform/IdleTime.h"
 #include "platform/Prompts.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
+
+// The timer's questions wait at most this long.
+constexpr int kMostAwayMinutes = 240;
+constexpr int kMostForgottenHours = 72;
+
 void ExchangeCheck(bool save, QCheckBox* check, bool& value) {
     if (save)
         value = check->isChecked();
@@ -24,13 +31,18 @@ COptionsDlg::COptionsDlg(QWidget* parent)
       m_maxGraphItems(AppSettings.maxGraphItems),
       m_defaultImportance(AppSettings.defaultImportance),
       m_defaultUrgency(AppSettings.defaultUrgency),
+      m_awayMinutes(AppSettings.awayMinutes),
+      m_forgottenHours(AppSettings.forgottenHours),
       m_alterColorCheck(NewCheck(tr("Uses alter-colors"), "alterColor")),
       m_colorStripsCheck(NewCheck(tr("Use color trips"), "colorStrips")),
       m_silentCheck(NewCheck(tr("Silent mode"), "silent")),
       m_autoAddNewCheck(NewCheck(tr("Auto add new record"), "autoAddNew")),
       m_maxGraphItemsEdit(NewSpin("maxGraphItems")),
       m_defaultImportanceEdit(NewSpin("defaultImportance")),
-      m_defaultUrgencyEdit(NewSpin("defaultUrgency")) {
+      m_defaultUrgencyEdit(NewSpin("defaultUrgency")),
+      m_awayMinutesEdit(NewSpin("awayMinutes")),
+      m_forgottenHoursEdit(NewSpin("forgottenHours")),
+      m_awayNote(new QLabel(this)) {
     setWindowTitle(tr("Options"));
     SetTitleBand(tr("Kairova Options"));
 
@@ -38,6 +50,10 @@ COptionsDlg::COptionsDlg(QWidget* parent)
     numbers->addRow(tr("Max graph items:"), m_maxGraphItemsEdit);
     numbers->addRow(tr("Default importance:"), m_defaultImportanceEdit);
     numbers->addRow(tr("Default urgency:"), m_defaultUrgencyEdit);
+    numbers->addRow(tr("Away after (minutes):"), m_awayMinutesEdit);
+    numbers->addRow(tr("Forgotten after (hours):"), m_forgottenHoursEdit);
+    m_awayNote->setObjectName(QStringLiteral("awayNote"));
+    m_awayNote->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &COptionsDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &COptionsDlg::reject);
@@ -47,6 +63,7 @@ COptionsDlg::COptionsDlg(QWidget* parent)
     for (QCheckBox* check : {m_alterColorCheck, m_colorStripsCheck, m_silentCheck, m_autoAddNewCheck})
         layout->addWidget(check);
     layout->addLayout(numbers);
+    layout->addWidget(m_awayNote);
     layout->addStretch(1);
     layout->addWidget(buttons);
 }
@@ -72,6 +89,13 @@ void COptionsDlg::OnInitDialog() {
     m_maxGraphItemsEdit->SetSpinRange(2, 20);
     m_defaultImportanceEdit->SetSpinRange(1, 5);
     m_defaultUrgencyEdit->SetSpinRange(1, 5);
+    m_awayMinutesEdit->SetSpinRange(0, kMostAwayMinutes);
+    m_forgottenHoursEdit->SetSpinRange(0, kMostForgottenHours);
+    // Asked now: the desktop may have started reporting since the program started.
+    const bool awayReported = IdleTime::Seconds().has_value();
+    m_awayMinutesEdit->setEnabled(awayReported);
+    m_awayNote->setText(awayReported ? tr("0 turns a question off.")
+                                     : tr("Time away is not available: this desktop does not report it."));
     UpdateData(false);
 }
 
@@ -83,7 +107,11 @@ bool COptionsDlg::DoDataExchange(bool save) {
     // The numbers are checked in this order; the first one refused keeps the dialog open.
     return ExchangeUInt(save, m_maxGraphItemsEdit, m_maxGraphItems, 2, 20) &&
            ExchangeUInt(save, m_defaultImportanceEdit, m_defaultImportance, 1, 5) &&
-           ExchangeUInt(save, m_defaultUrgencyEdit, m_defaultUrgency, 1, 5);
+           ExchangeUInt(save, m_defaultUrgencyEdit, m_defaultUrgency, 1, 5) &&
+           // Not available, the stored value stays as it is.
+           ((save && !m_awayMinutesEdit->isEnabled()) ||
+            ExchangeUInt(save, m_awayMinutesEdit, m_awayMinutes, 0, kMostAwayMinutes)) &&
+           ExchangeUInt(save, m_forgottenHoursEdit, m_forgottenHours, 0, kMostForgottenHours);
 }
 
 void COptionsDlg::ApplyOptions() const {
@@ -100,6 +128,8 @@ void COptionsDlg::ApplyOptions() const {
     AppSettings.autoAddNew = m_autoAddNew;
     AppSettings.defaultImportance = static_cast<uint8_t>(m_defaultImportance);
     AppSettings.defaultUrgency = static_cast<uint8_t>(m_defaultUrgency);
+    AppSettings.awayMinutes = static_cast<uint8_t>(m_awayMinutes);
+    AppSettings.forgottenHours = static_cast<uint8_t>(m_forgottenHours);
     SaveAppSettings();
 }
 

@@ -4,9 +4,12 @@
 
 class CSpinEdit;
 class QCheckBox;
+class QLabel;
 
-// The Options dialog: the seven user options. Confirming applies them at once, marks the main
-// list for rebuilding when a display option changed, and writes all seven to the settings store.
+// The Options dialog: the seven user options and the timer's two questions. Confirming applies
+// them at once, marks the main list for rebuilding when a display option changed, and writes them
+// all to the settings store. Where the desktop reports no idle time, the question about time away
+// is shown as not available.
 class COptionsDlg : public CDialog {
     Q_OBJECT
 public:
@@ -16,7 +19,7 @@ public:
     static void OnOptions(QWidget* parent = nullptr);
 
     // Takes the dialog's values into AppSettings (setting ListDirty when AlterColor, ColorStrips or
-    // MaxGraphItems changed) and writes all seven.
+    // MaxGraphItems changed) and writes them all.
     void ApplyOptions() const;
 
     bool m_alterColor = false;
@@ -26,6 +29,8 @@ public:
     unsigned m_maxGraphItems;
     unsigned m_defaultImportance;
     unsigned m_defaultUrgency;
+    unsigned m_awayMinutes;
+    unsigned m_forgottenHours;
 
 protected:
     void OnInitDialog() override;
@@ -42,4 +47,7 @@ private:
     CSpinEdit* m_maxGraphItemsEdit;
     CSpinEdit* m_defaultImportanceEdit;
     CSpinEdit* m_defaultUrgencyEdit;
+    CSpinEdit* m_awayMinutesEdit;
+    CSpinEdit* m_forgottenHoursEdit;
+    QLabel* m_awayNote;
 };

@@ -83,6 +83,29 @@
     </message>
 </context>
 <context>
+    <name>CAwayQuestion</name>
+    <message>
+        <source>You were away 1 minute. Keep it, discard it, or stop the timer at the moment you left?</source>
+        <translation>Sie waren 1 Minute weg. Behalten, verwerfen oder den Timer zum Zeitpunkt Ihres Weggehens stoppen?</translation>
+    </message>
+    <message>
+        <source>You were away %1 minutes. Keep them, discard them, or stop the timer at the moment you left?</source>
+        <translation>Sie waren %1 Minuten weg. Behalten, verwerfen oder den Timer zum Zeitpunkt Ihres Weggehens stoppen?</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Stop when I left</source>
+        <translation>Beim Weggehen stoppen</translation>
+    </message>
+</context>
+<context>
     <name>CCategoryDlg</name>
     <message>
         <source>Category</source>
@@ -133,6 +156,13 @@
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>CEntryTimer</name>
+    <message>
+        <source>The timer has been running for %1. Was it forgotten? Yes stops it and opens its entry, where you can correct the time; No lets it run on.</source>
+        <translation>Der Timer läuft seit %1. Wurde er vergessen? Ja stoppt ihn und öffnet seinen Eintrag, in dem Sie die Zeit berichtigen können; Nein lässt ihn weiterlaufen.</translation>
     </message>
 </context>
 <context>
@@ -370,6 +400,22 @@
     <message>
         <source>Default urgency:</source>
         <translation>Vorgabe für Dringlichkeit:</translation>
+    </message>
+    <message>
+        <source>Away after (minutes):</source>
+        <translation>Abwesend nach (Minuten):</translation>
+    </message>
+    <message>
+        <source>Forgotten after (hours):</source>
+        <translation>Vergessen nach (Stunden):</translation>
+    </message>
+    <message>
+        <source>0 turns a question off.</source>
+        <translation>0 schaltet eine Frage ab.</translation>
+    </message>
+    <message>
+        <source>Time away is not available: this desktop does not report it.</source>
+        <translation>Abwesenheit ist nicht verfügbar: Dieser Desktop meldet sie nicht.</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,29 @@
     </message>
 </context>
 <context>
+    <name>CAwayQuestion</name>
+    <message>
+        <source>You were away 1 minute. Keep it, discard it, or stop the timer at the moment you left?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You were away %1 minutes. Keep them, discard them, or stop the timer at the moment you left?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop when I left</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CCategoryDlg</name>
     <message>
         <source>Category</source>
@@ -132,6 +155,13 @@
     <name>CDialog</name>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CEntryTimer</name>
+    <message>
+        <source>The timer has been running for %1. Was it forgotten? Yes stops it and opens its entry, where you can correct the time; No lets it run on.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -369,6 +399,22 @@
     </message>
     <message>
         <source>Default urgency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Away after (minutes):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forgotten after (hours):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 turns a question off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time away is not available: this desktop does not report it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,11 +3,13 @@
 #include "app/COptionsDlg.h"
 #include "app/CRegistryKey.h"
 #include "platform/CSpinEdit.h"
+#include "platform/IdleTime.h"
 #include "tests/support/CScriptedPrompts.h"
 #include "tests/support/TestEnv.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -168,7 +170,7 @@ TEST_F(OptionsDlgTest, OnlyDisplayOptionsMarkTheListForRebuilding) {
     EXPECT_EQ(AppSettings.maxGraphItems, 12);
 }
 
-TEST_F(OptionsDlgTest, OkWritesAllSevenValues) {
+TEST_F(OptionsDlgTest, OkWritesEveryValue) {
     {
         // A stored 2 reads as on and goes back as 1.
         CRegistryKey key(kSettingsKey, true);
@@ -181,11 +183,37 @@ TEST_F(OptionsDlgTest, OkWritesAllSevenValues) {
         PressOk(dialog);
     });
     COptionsDlg::OnOptions();
-    EXPECT_EQ(StoredOptions(),
-              QStringList({"AlterColor=1", "AutoAddNew=1", "ColorStrips=0", "DefaultImportance=1",
-                           "DefaultUrgency=4", "MaxGraphItems=20", "Silent=1"}));
+    EXPECT_EQ(StoredOptions(), QStringList({"AlterColor=1", "AutoAddNew=1", "AwayMinutes=10", "ColorStrips=0",
+                                            "DefaultImportance=1", "DefaultUrgency=4", "ForgottenHours=8",
+                                            "MaxGraphItems=20", "Silent=1"}));
     EXPECT_FALSE(AppSettings.colorStrips);
     EXPECT_EQ(AppSettings.defaultUrgency, 4);
+}
+
+// The timer's questions: 0 turns one off; where the desktop reports no idle time the question
+// about time away is not available, and its stored value stays.
+TEST_F(OptionsDlgTest, TheTimersQuestionsAndTimeAwayWhereTheDesktopReportsNone) {
+    for (const bool reported : {true, false}) {
+        SCOPED_TRACE(reported ? "reported" : "not reported");
+        IdleTime::SetSource([reported] { return reported ? std::optional<qint64>(3) : std::nullopt; });
+        AppSettings.awayMinutes = 30;
+        m_prompts.OnDialog([reported](QDialog& dialog) {
+            CSpinEdit* away = Control<CSpinEdit>(dialog, "awayMinutes");
+            EXPECT_EQ(away->text(), "30");
+            EXPECT_EQ(away->isEnabled(), reported);
+            EXPECT_EQ(Control<QLabel>(dialog, "awayNote")->text(),
+                      reported ? "0 turns a question off."
+                               : "Time away is not available: this desktop does not report it.");
+            Control<CSpinEdit>(dialog, "forgottenHours")->setText("0");
+            if (reported)
+                away->setText("240");
+            PressOk(dialog);
+        });
+        COptionsDlg::OnOptions();
+        EXPECT_EQ(AppSettings.awayMinutes, reported ? 240 : 30);
+        EXPECT_EQ(AppSettings.forgottenHours, 0);
+    }
+    IdleTime::ResetSource();
 }
 
 TEST_F(OptionsDlgTest, CancelChangesAndWritesNothing) {

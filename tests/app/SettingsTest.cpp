@@ -69,22 +69,25 @@ TEST_F(SettingsTest, LoadingRules) {
     EXPECT_EQ(Stored("MaxGraphItems"), "7");
 }
 
-TEST_F(SettingsTest, SaveWritesAllSevenAsNumbers) {
+TEST_F(SettingsTest, SaveWritesEveryOptionAsANumber) {
     Store({{"Silent", "2"}});
     LoadAppSettings();
     AppSettings.autoAddNew = false;
     AppSettings.maxGraphItems = 12;
     AppSettings.defaultUrgency = 5;
+    AppSettings.awayMinutes = 0;
     SaveAppSettings();
-    const QStringList names = {"Silent",        "AutoAddNew",        "AlterColor",    "ColorStrips",
-                               "MaxGraphItems", "DefaultImportance", "DefaultUrgency"};
+    const QStringList names = {"Silent",         "AutoAddNew",    "AlterColor",
+                               "ColorStrips",    "MaxGraphItems", "DefaultImportance",
+                               "DefaultUrgency", "AwayMinutes",   "ForgottenHours"};
     QStringList stored;
     for (const QString& name : names) stored << Stored(name);
-    EXPECT_EQ(stored, QStringList({"1", "0", "1", "1", "12", "1", "5"}));
+    EXPECT_EQ(stored, QStringList({"1", "0", "1", "1", "12", "1", "5", "0", "8"}));
     ResetStartupState();
     LoadAppSettings();
     EXPECT_FALSE(AppSettings.autoAddNew);
     EXPECT_EQ(AppSettings.maxGraphItems, 12);
+    EXPECT_EQ(AppSettings.awayMinutes, 0);
 }
 
 // Every cut of a good file: nothing crashes, and each option is its default, its stored value or

@@ -2,6 +2,7 @@
 #include "tests/pictures/Pictures.h"
 #include "tests/support/CScriptedPrompts.h"
 #include "tests/support/WidgetEvents.h"
+#include "ui/main/CAwayQuestion.h"
 #include "ui/main/CEntryTimer.h"
 #include "ui/main/CMainFrame.h"
 #include "ui/main/CMainView.h"
@@ -76,6 +77,18 @@ TEST_F(MainWindowPictures, TimerRunning) {
     frame.Timer()->OnMinute();
     ShowFilled(frame);
     SavePicture(frame, "main-timer-running", {frame.windowTitle()});
+    frame.close();
+}
+
+// The question on the return after 25 minutes away from a running timer.
+TEST_F(MainWindowPictures, AwayQuestion) {
+    CMainFrame frame;
+    ShowFilled(frame);
+    CAwayQuestion question(25 * 60, &frame);
+    question.show();
+    QApplication::processEvents();
+    SavePicture(question, "away-question");
+    question.close();
     frame.close();
 }
 

@@ -191,7 +191,7 @@ TEST_F(Keyboard, EveryWindowTabsTopToBottom) {
         {"options",
          [] { return std::make_unique<COptionsDlg>(); },
          {"alterColor", "colorStrips", "silent", "autoAddNew", "maxGraphItems", "defaultImportance",
-          "defaultUrgency", "OK", "Cancel"}},
+          "defaultUrgency", "awayMinutes", "forgottenHours", "OK", "Cancel"}},
         {"time range",
          [] { return std::make_unique<CTimeRangeDlg>(); },
          {"fromCheck", "toCheck", "fromDate", "toDate", "okButton", "cancelButton"}},

@@ -14,7 +14,10 @@ class CMainView;
 // The running timer as the main window shows and ends it. The timer itself lives in the database,
 // so that a restart, a crash or another program on the file finds it running from its real start;
 // this object reads it, counts its minutes and on Stop opens the new-entry sheet of each of its
-// entries in turn.
+// entries in turn. While it runs it watches the user's idle time: back after being away the
+// AwayMinutes option's minutes, the user is asked whether the time away counts; past the
+// ForgottenHours option's hours, once whether the timer was forgotten. No question comes while
+// a dialog waits for the user: it waits for the next look.
 class CEntryTimer : public QObject {
     Q_OBJECT
 public:
@@ -40,8 +43,12 @@ public:
     // The time counted now, H:MM.
     QString ElapsedText() const;
 
-    // The minute's work: the time shown again, and the timer read again.
+    // The minute's work: the timer read again and its time shown, then the question whether it
+    // was forgotten when it is due.
     void OnMinute();
+    // A look at the user's idle time (every 15 seconds while the timer runs): the start of an
+    // absence is noted, and the return from one asks whether its time counts.
+    void PollIdle();
 
 signals:
     // Started, stopped, or a minute more.
@@ -49,8 +56,16 @@ signals:
 
 private:
     void Schedule();
+    void AskIfForgotten();
+    // Asks whether the time away from `left` to `back` counts, and does what the user answers.
+    void AskAboutAbsence(const QDateTime& left, const QDateTime& back);
+    void DiscardAway(qint64 seconds);
 
     CMainView& m_view;
     std::optional<RunningTimer> m_timer;
     QTimer m_minute;
+    QTimer m_idle;
+    // The absence under way or not asked about yet: when the user left, and came back.
+    std::optional<QDateTime> m_awaySince;
+    std::optional<QDateTime> m_backSince;
 };
