@@ -54,6 +54,36 @@ const AnalysisKindRow kKinds[kAnalysisKindCount] = {
 
 const AnalysisKindRow kNoKind = {nullptr, nullptr, By::Role, Figure::Total, ColumnSet::Durations};
 
+const char* SubjectWord(By subject) {
+    switch (subject) {
+        case By::Role:
+            return "role";
+        case By::People:
+            return "person";
+        case By::Category:
+            return "category";
+        case By::Importance:
+            return "importance";
+        case By::Urgency:
+            break;
+    }
+    return "urgency";
+}
+
+const char* FigureWord(Figure figure) {
+    switch (figure) {
+        case Figure::Total:
+            return "total";
+        case Figure::Average:
+            return "average";
+        case Figure::Priority:
+            return "priority";
+        case Figure::Status:
+            break;
+    }
+    return "status";
+}
+
 QString Translated(const char* text) {
     return text ? QCoreApplication::translate("Kairova", text) : QString();
 }
@@ -74,4 +104,23 @@ QString AnalysisKindText(int kind) {
 
 QString AnalysisChartTitle(int kind) {
     return Translated(AnalysisKindOf(kind).chartTitle);
+}
+
+QString AnalysisKindName(int kind) {
+    if (!IsAnalysisKind(kind))
+        return QString();
+    const AnalysisKindRow& row = kKinds[kind];
+    return QLatin1String(SubjectWord(row.subject)) + u'-' + QLatin1String(FigureWord(row.figure));
+}
+
+int AnalysisKindNamed(const QString& text) {
+    bool isNumber = false;
+    const int number = text.toInt(&isNumber);
+    if (isNumber)
+        return IsAnalysisKind(number) ? number : -1;
+    for (int kind = 0; kind < kAnalysisKindCount; ++kind) {
+        if (AnalysisKindName(kind) == text)
+            return kind;
+    }
+    return -1;
 }

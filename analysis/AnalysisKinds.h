@@ -45,3 +45,10 @@ QString AnalysisKindText(int kind);
 
 // The title of the kind's chart; empty for the kinds without a chart.
 QString AnalysisChartTitle(int kind);
+
+// The kind's short name, which never changes: its subject and its figure ("role-total",
+// "person-average", "category-status"). Empty for a number that is no kind.
+QString AnalysisKindName(int kind);
+
+// The kind a short name or a kind's number names; -1 for any other text.
+int AnalysisKindNamed(const QString& text);

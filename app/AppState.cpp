@@ -14,3 +14,13 @@ void ResetStartupState() {
     ResetLastIds();
     EntryRoleIds.clear();
 }
+
+void LoadStartupState(CAdoRecordset& rs, bool raiseCounters) {
+    ResetStartupState();
+    LoadLastIds(rs);
+    // A counter left behind its table (the file changed by another program, or restored in part)
+    // would make every new row collide with one already there.
+    if (raiseCounters)
+        CatchUpLastIds(rs);
+    LoadAppSettings();
+}

@@ -1,18 +1,16 @@
 #include "app/CMainApp.h"
 
-#include "app/AppSettings.h"
 #include "app/AppState.h"
 #include "app/CAboutDlg.h"
 #include "app/CFirstListPaint.h"
 #include "app/CProgramStyle.h"
-#include "app/CRegistryKey.h"
 #include "app/CSplashWnd.h"
+#include "app/DatabaseLocation.h"
 #include "app/ProgramIcon.h"
 #include "app/StartupProbe.h"
 #include "app/WindowPlacement.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
-#include "data/Identifiers.h"
 #include "data/Schema.h"
 #include "platform/CFileLock.h"
 #include "platform/Prompts.h"
@@ -27,24 +25,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QStandardPaths>
 
 #include <cstdio>
 
 namespace {
-
-// "TopDir" when it names a folder, else the user's data folder (an empty text would put the
-// database at the root of the file system). A relative folder is taken from the home folder, not
-// from wherever the program was started.
-QString TopFolder() {
-    CRegistryKey key(QStringLiteral("PMail/Attachments"), true);
-    const QString topDir = key.ValueExists(QStringLiteral("TopDir"))
-                               ? key.ReadString(QStringLiteral("TopDir"), QString()).trimmed()
-                               : QString();
-    if (topDir.isEmpty())
-        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return QDir::home().absoluteFilePath(topDir);
-}
 
 // Also on standard error, where a start from a terminal or a session log keeps it.
 void StartupMessage(const QString& text) {
@@ -89,24 +73,13 @@ QString CMainApp::LockPath(const QString& databasePath) {
 }
 
 bool CMainApp::LocateDatabase() {
-    const QString beside = m_programFolder + QStringLiteral("/Kairova.cdb");
-    if (QFileInfo::exists(beside)) {
-        AppDatabase.SetPath(beside);
-        return true;
-    }
-    const QString path = TopFolder() + QStringLiteral("/Kairova/Kairova.cdb");
-    AppDatabase.SetPath(path);
-    return QFileInfo::exists(path);
+    AppDatabase.SetPath(LocateDatabasePath(m_programFolder));
+    return QFileInfo::exists(AppDatabase.Path());
 }
 
 void CMainApp::LoadStartupState() {
-    ResetStartupState();
     CAdoRecordset rs(AppDatabase);
-    LoadLastIds(rs);
-    // A counter left behind its table (the file changed by another program, or restored in part)
-    // would make every new row collide with one already there.
-    CatchUpLastIds(rs);
-    LoadAppSettings();
+    ::LoadStartupState(rs, true);
 }
 
 bool CMainApp::TakeLock(const QString& path) {

@@ -583,6 +583,181 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>There is no database %1.</source>
+        <translation>Es gibt keine Datenbank %1.</translation>
+    </message>
+    <message>
+        <source>The database file; without it, the one the window uses.</source>
+        <translation>Die Datenbankdatei; ohne sie die, die das Fenster verwendet.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>See: kairova %1 --help</source>
+        <translation>Siehe: kairova %1 --help</translation>
+    </message>
+    <message>
+        <source>Writes entries or a named list as CSV or JSON.</source>
+        <translation>Schreibt Einträge oder eine benannte Liste als CSV oder JSON.</translation>
+    </message>
+    <message>
+        <source>The entries in the order of the list (by day, importance and ID), with the columns id, date, minutes, duration, description, person, roles, importance, urgency, category, subcategory, status and note; a named list with its id, name, priority and note, and the parent category of each subcategory.</source>
+        <translation>Die Einträge in der Reihenfolge der Liste (nach Tag, Wichtigkeit und ID) mit den Spalten id, date, minutes, duration, description, person, roles, importance, urgency, category, subcategory, status und note; eine benannte Liste mit id, name, priority und note und bei jeder Unterkategorie ihrer Kategorie (parent).</translation>
+    </message>
+    <message>
+        <source>Only the entries that hold TEXT, in any letter case.</source>
+        <translation>Nur die Einträge, die TEXT enthalten, in beliebiger Groß- und Kleinschreibung.</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>Where --search looks: description (the default), note, or description,note (in both).</source>
+        <translation>Wo --search sucht: description (die Beschreibung, Standard), note (die Notiz) oder description,note (in beiden).</translation>
+    </message>
+    <message>
+        <source>FIELDS</source>
+        <translation>FELDER</translation>
+    </message>
+    <message>
+        <source>A named list instead of entries: roles, people or categories.</source>
+        <translation>Eine benannte Liste statt der Einträge: roles (Rollen), people (Personen) oder categories (Kategorien).</translation>
+    </message>
+    <message>
+        <source>LIST</source>
+        <translation>LISTE</translation>
+    </message>
+    <message>
+        <source>csv or json; without it, json for an --output name ending in .json, else csv.</source>
+        <translation>csv oder json; ohne die Angabe json für einen --output-Namen auf .json, sonst csv.</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>The file to write; without it, the standard output.</source>
+        <translation>Die zu schreibende Datei; ohne sie die Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Unerwartetes Argument: %1</translation>
+    </message>
+    <message>
+        <source>Not a format of export: %1 (csv or json).</source>
+        <translation>Kein Format von export: %1 (csv oder json).</translation>
+    </message>
+    <message>
+        <source>Not a named list: %1 (roles, people or categories).</source>
+        <translation>Keine benannte Liste: %1 (roles, people oder categories).</translation>
+    </message>
+    <message>
+        <source>--list takes no --period and no --search.</source>
+        <translation>--list nimmt kein --period und kein --search.</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be read.</source>
+        <translation>Die Datenbank %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Not a field to search: %1 (description, note, or description,note).</source>
+        <translation>Kein Feld zum Suchen: %1 (description, note oder description,note).</translation>
+    </message>
+    <message>
+        <source>--in needs --search.</source>
+        <translation>--in braucht --search.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the standard output</source>
+        <translation>die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>Writes one of the sixteen analyses.</source>
+        <translation>Schreibt eine der sechzehn Analysen.</translation>
+    </message>
+    <message>
+        <source>The rows and figures of the window&apos;s Analysis list for the period, as the list shows them, with the count and the total below.</source>
+        <translation>Die Zeilen und Zahlen der Analyseliste des Fensters für den Zeitraum, wie die Liste sie zeigt, darunter die Anzahl und die Summe.</translation>
+    </message>
+    <message>
+        <source>text (an aligned table, the default), csv or json.</source>
+        <translation>text (eine ausgerichtete Tabelle, Standard), csv oder json.</translation>
+    </message>
+    <message>
+        <source>Names the analyses, in their order.</source>
+        <translation>Nennt die Analysen in ihrer Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>The analysis, by its name (report --list names them) or its number.</source>
+        <translation>Die Analyse, mit ihrem Namen (report --list nennt sie) oder ihrer Nummer.</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>ART</translation>
+    </message>
+    <message>
+        <source>Name one analysis; report --list names them.</source>
+        <translation>Nennen Sie eine Analyse; report --list nennt sie.</translation>
+    </message>
+    <message>
+        <source>Not an analysis: %1; report --list names them.</source>
+        <translation>Keine Analyse: %1; report --list nennt sie.</translation>
+    </message>
+    <message>
+        <source>Not a format of report: %1 (text, csv or json).</source>
+        <translation>Kein Format von report: %1 (text, csv oder json).</translation>
+    </message>
+    <message>
+        <source>Without arguments Kairova opens its window. The commands work on the same database, beside a running window too:</source>
+        <translation>Ohne Argumente öffnet Kairova sein Fenster. Die Befehle arbeiten auf derselben Datenbank, auch neben einem offenen Fenster:</translation>
+    </message>
+    <message>
+        <source>kairova COMMAND --help tells more of each.</source>
+        <translation>kairova BEFEHL --help sagt mehr zu jedem.</translation>
+    </message>
+    <message>
+        <source>One of the commands above.</source>
+        <translation>Einer der Befehle oben.</translation>
+    </message>
+    <message>
+        <source>COMMAND [options]</source>
+        <translation>BEFEHL [Optionen]</translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <translation>Kein Befehl angegeben.</translation>
+    </message>
+    <message>
+        <source>Unknown command: %1.</source>
+        <translation>Unbekannter Befehl: %1.</translation>
+    </message>
+    <message>
+        <source>See: kairova --help</source>
+        <translation>Siehe: kairova --help</translation>
+    </message>
+    <message>
+        <source>Not a period: %1 (week, month, 3months, year, all, or FROM..TO with days as YYYY-MM-DD).</source>
+        <translation>Kein Zeitraum: %1 (week, month, 3months, year, all oder VON..BIS mit Tagen als JJJJ-MM-TT).</translation>
+    </message>
+    <message>
+        <source>The entries of week (Sunday to Saturday), month, 3months, year, all (the default), or FROM..TO, days as YYYY-MM-DD, either may be left out.</source>
+        <translation>Die Einträge von week (Woche, Sonntag bis Samstag), month (Monat), 3months (drei Monate), year (Jahr), all (alle, Standard) oder VON..BIS, Tage als JJJJ-MM-TT, eines davon darf fehlen.</translation>
+    </message>
+    <message>
+        <source>PERIOD</source>
+        <translation>ZEITRAUM</translation>
+    </message>
+</context>
+<context>
     <name>CsvReader</name>
     <message>
         <source>Line %1, field %2: %3</source>

@@ -583,6 +583,181 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>There is no database %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database file; without it, the one the window uses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See: kairova %1 --help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes entries or a named list as CSV or JSON.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries in the order of the list (by day, importance and ID), with the columns id, date, minutes, duration, description, person, roles, importance, urgency, category, subcategory, status and note; a named list with its id, name, priority and note, and the parent category of each subcategory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the entries that hold TEXT, in any letter case.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where --search looks: description (the default), note, or description,note (in both).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FIELDS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A named list instead of entries: roles, people or categories.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csv or json; without it, json for an --output name ending in .json, else csv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file to write; without it, the standard output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a format of export: %1 (csv or json).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a named list: %1 (roles, people or categories).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--list takes no --period and no --search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a field to search: %1 (description, note, or description,note).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--in needs --search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes one of the sixteen analyses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rows and figures of the window&apos;s Analysis list for the period, as the list shows them, with the count and the total below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text (an aligned table, the default), csv or json.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names the analyses, in their order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The analysis, by its name (report --list names them) or its number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name one analysis; report --list names them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not an analysis: %1; report --list names them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a format of report: %1 (text, csv or json).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without arguments Kairova opens its window. The commands work on the same database, beside a running window too:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kairova COMMAND --help tells more of each.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One of the commands above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COMMAND [options]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown command: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See: kairova --help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a period: %1 (week, month, 3months, year, all, or FROM..TO with days as YYYY-MM-DD).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entries of week (Sunday to Saturday), month, 3months, year, all (the default), or FROM..TO, days as YYYY-MM-DD, either may be left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PERIOD</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CsvReader</name>
     <message>
         <source>Line %1, field %2: %3</source>

@@ -57,3 +57,21 @@ TEST(AnalysisKinds, ANumberOutsideTheKindsHasNoTextsAndNoChart) {
         EXPECT_EQ(AnalysisKindOf(number).columnSet, ColumnSet::Durations);
     }
 }
+
+// The command line names the kinds by these words: they may never change.
+TEST(AnalysisKinds, ShortNamesInKindOrderAndBack) {
+    const char* const names[kAnalysisKindCount] = {
+        "role-total",         "person-total",     "category-total",   "role-average",
+        "person-average",     "category-average", "importance-total", "urgency-total",
+        "importance-average", "urgency-average",  "role-priority",    "person-priority",
+        "category-priority",  "role-status",      "person-status",    "category-status"};
+    for (int kind = 0; kind < kAnalysisKindCount; ++kind) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(AnalysisKindName(kind), names[kind]);
+        EXPECT_EQ(AnalysisKindNamed(names[kind]), kind);
+        EXPECT_EQ(AnalysisKindNamed(QString::number(kind)), kind);
+    }
+    for (const char* other : {"16", "-1", "", "Role-Total", "role", "total"})
+        EXPECT_EQ(AnalysisKindNamed(other), -1) << other;
+    EXPECT_TRUE(AnalysisKindName(kAnalysisKindCount).isEmpty());
+}

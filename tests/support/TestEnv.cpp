@@ -30,8 +30,14 @@ void TestEnv::MakeDatabase() {
 }
 
 QString TestEnv::Query(const QString& sql) const {
-    sqlite3* db = nullptr;
     QStringList rows;
+    for (const QStringList& row : Rows(sql)) rows << row.join(u'|');
+    return rows.join(u'\n');
+}
+
+QList<QStringList> TestEnv::Rows(const QString& sql) const {
+    sqlite3* db = nullptr;
+    QList<QStringList> rows;
     if (sqlite3_open_v2(DatabasePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
         SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
@@ -41,7 +47,7 @@ QString TestEnv::Query(const QString& sql) const {
                 for (int i = 0; i < sqlite3_column_count(stmt); ++i)
                     columns << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
                                                  sqlite3_column_bytes(stmt, i));
-                rows << columns.join(u'|');
+                rows << columns;
             }
         } else {
             ADD_FAILURE() << "bad test query: " << sqlite3_errmsg(db);
@@ -49,7 +55,7 @@ QString TestEnv::Query(const QString& sql) const {
         sqlite3_finalize(stmt);
     }
     sqlite3_close(db);
-    return rows.join(u'\n');
+    return rows;
 }
 
 QString TestEnv::ListRows() const {

@@ -2,7 +2,9 @@
 
 #include "tests/support/QtPrinters.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A private home for one test: settings, data and home folders inside a temporary directory, and a
@@ -22,6 +24,8 @@ public:
     // Runs one statement straight through SQLite on a second connection; returns the first
     // column of every row joined with '|' per row and '\n' between rows.
     QString Query(const QString& sql) const;
+    // The same statement's rows, each the texts of its columns.
+    QList<QStringList> Rows(const QString& sql) const;
 
     // Every row of the entries, their role links and the four lists, in ID order, as Query gives
     // them: what a change must leave as it was.

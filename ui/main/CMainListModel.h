@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/main/ColumnSet.h"
 #include "ui/main/ListCells.h"
 
 #include <QAbstractTableModel>
@@ -7,14 +8,6 @@
 
 #include <functional>
 #include <vector>
-
-// One column of the main list: its heading names it (the list shows no header), a width of 0
-// hides it.
-struct ListColumn {
-    QString heading;
-    int width = 0;
-    bool rightAligned = false;
-};
 
 // The main list's virtual rows: it holds only a row count and the columns and reads every cell
 // from its ListCells, so a list of any length costs no memory here.

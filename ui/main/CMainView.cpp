@@ -1,6 +1,7 @@
 #include "ui/main/CMainView.h"
 
 #include "analysis/Analysis.h"
+#include "analysis/AnalysisCells.h"
 #include "analysis/AnalysisKinds.h"
 #include "analysis/AnalysisText.h"
 #include "analysis/CAnalysisDlg.h"
@@ -10,6 +11,7 @@
 #include "app/AppState.h"
 #include "app/COptionsDlg.h"
 #include "data/CAdoConnection.h"
+#include "data/SearchCondition.h"
 #include "data/ShortDate.h"
 #include "platform/CPromptHold.h"
 #include "platform/CWaitCursor.h"
@@ -321,12 +323,7 @@ void CMainView::RefreshList(WorkingMode mode) {
 }
 
 QString CMainView::TimeEntryCondition(bool withSearch) const {
-    QString condition = m_period.Condition(Clock::Now());
-    if (withSearch && !m_searchCondition.isEmpty()) {
-        condition += condition.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
-        condition += u'(' + m_searchCondition + u')';
-    }
-    return condition;
+    return NarrowedCondition(m_period.Condition(Clock::Now()), withSearch ? m_searchCondition : QString());
 }
 
 bool CMainView::FillTimeEntries(bool withSearch) {
@@ -352,48 +349,28 @@ void CMainView::ShowRows(int count, const QString& countText, const QString& dur
 }
 
 void CMainView::SetListColumns(ColumnSet set) {
-    // The headings are never shown; they name the columns, for a screen reader too.
-    const QString id = tr("ID");
-    const QString name = tr("Name");
-    std::vector<ListColumn> columns;
+    const int dateWidth =
+        set == ColumnSet::TimeEntries
+            ? QFontMetrics(m_list->font()).horizontalAdvance(ShortDateText(QDate(2003, 12, 30)))
+            : 0;
+    ListColumns shown = ListColumnsOf(set, dateWidth);
+    m_mainColumn = shown.mainColumn;
+    std::vector<ListColumn>& columns = shown.columns;
     switch (set) {
-        case ColumnSet::Names:
-            columns = {{id, 0}, {name, 230}};
-            m_mainColumn = 1;
-            break;
-        case ColumnSet::TimeEntries: {
-            const int sample =
-                QFontMetrics(m_list->font()).horizontalAdvance(ShortDateText(QDate(2003, 12, 30)));
-            columns = {
-                {id, 0}, {tr("Date"), sample + 4}, {tr("Desc"), 186 - sample}, {tr("Amount"), 40, true}};
-            m_mainColumn = 2;
+        case ColumnSet::TimeEntries:
             FitColumn(columns, 1, DateSamples());
             FitColumn(columns, 3, {kWidestAmount});
             break;
-        }
-        case ColumnSet::Categories:
-            columns = {{id, 0}, {tr("Type"), 0}, {name, 230}};
-            m_mainColumn = 2;
-            break;
         case ColumnSet::Durations:
         case ColumnSet::DurationsWithType:
-            columns = {{id, 0}, {name, 180}, {tr("Duration"), 50, true}};
-            if (set == ColumnSet::DurationsWithType)
-                columns.push_back({tr("Type"), 0});
-            m_mainColumn = 1;
             FitColumn(columns, 2, AnalysisTexts(2));
             break;
         case ColumnSet::Priorities:
         case ColumnSet::PrioritiesWithType:
-            columns = {{id, 0},
-                       {name, 140},
-                       {tr("Priority"), 20, true},
-                       {tr("Important"), 35, true},
-                       {tr("Urgent"), 35, true}};
-            if (set == ColumnSet::PrioritiesWithType)
-                columns.push_back({tr("Type"), 0, true});
-            m_mainColumn = 1;
             for (int column = 2; column <= 4; ++column) FitColumn(columns, column, AnalysisTexts(column));
+            break;
+        case ColumnSet::Names:
+        case ColumnSet::Categories:
             break;
     }
     m_widening = 0;
@@ -412,7 +389,7 @@ void CMainView::FitColumn(std::vector<ListColumn>& columns, int column, const QS
 
 QStringList CMainView::AnalysisTexts(int column) const {
     QStringList texts;
-    for (const AnalysisRow& row : m_analysisRows) texts << AnalysisCellText(row, column);
+    for (const AnalysisRow& row : m_analysisRows) texts << AnalysisCellText(m_analysisKind, row, column);
     return texts;
 }
 
@@ -477,24 +454,7 @@ QString CMainView::CellText(int row, int column) const {
     }
     if (row < 0 || at >= m_analysisRows.size())
         return QString();
-    return AnalysisCellText(m_analysisRows[at], column);
-}
-
-QString CMainView::AnalysisCellText(const AnalysisRow& row, int column) const {
-    const AnalysisKindRow& kind = AnalysisKindOf(m_analysisKind);
-    if (column == 0)
-        return kind.ByLevel() ? QStringLiteral("0") : row.id;
-    if (column == 1)
-        return row.name;
-    if (kind.figure == AnalysisFigure::Priority) {
-        const bool typed = kind.columnSet == ColumnSet::PrioritiesWithType;
-        const QString fields[] = {row.priority, row.figure, row.urgent, typed ? row.type : QString()};
-        return column <= 5 ? fields[column - 2] : QString();
-    }
-    if (column == 2)
-        return row.figure;
-    const bool typed = kind.columnSet == ColumnSet::DurationsWithType;
-    return column == 3 && typed ? row.type : QString();
+    return AnalysisCellText(m_analysisKind, m_analysisRows[at], column);
 }
 
 int CMainView::RowStatus(int row) const {

@@ -18,7 +18,6 @@
 #include <vector>
 
 class CMainListModel;
-struct ListColumn;
 class CModeBar;
 class CRecordListCtrl;
 class QLabel;
@@ -140,7 +139,6 @@ private:
     // The list after a new entry was stored: the entry at its end in the Time Register, else the
     // Time Register rebuilt.
     void ShowNewEntry(const SavedEntry& saved);
-    QString AnalysisCellText(const AnalysisRow& row, int column) const;
 
     CPeriod m_period;
     QString m_searchCondition;

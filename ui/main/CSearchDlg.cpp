@@ -1,5 +1,6 @@
 #include "ui/main/CSearchDlg.h"
 
+#include "data/SearchCondition.h"
 #include "platform/Prompts.h"
 
 #include <QCheckBox>
@@ -65,16 +66,5 @@ void CSearchDlg::OnOK() {
 }
 
 void CSearchDlg::Condition(QString& condition, QStringList& params) const {
-    QStringList parts;
-    params.clear();
-    // The connection's ContainsText folds letter case in every script and takes the text
-    // literally, where LIKE folds A to Z only and reads % and _ as wildcards.
-    for (const auto& [chosen, column] :
-         {std::pair{m_inDescription, "Description"}, std::pair{m_inNote, "Note"}}) {
-        if (!chosen)
-            continue;
-        parts << QStringLiteral("ContainsText(TimeRegister.%1, ?)").arg(QLatin1String(column));
-        params << m_findText;
-    }
-    condition = parts.size() > 1 ? u'(' + parts.join(QStringLiteral(" AND ")) + u')' : parts.value(0);
+    SearchCondition(m_findText, m_inDescription, m_inNote, condition, params);
 }

@@ -18,9 +18,7 @@ public:
     bool m_inDescription = true;
     bool m_inNote = false;
 
-    // The condition on TimeRegister for the choices, with `?` marks for `params`; empty when
-    // neither field is chosen. The text matches literally (its % and _ are no wildcards) and
-    // without regard to letter case, in every script.
+    // The condition on TimeRegister for the choices (SearchCondition).
     void Condition(QString& condition, QStringList& params) const;
 
 protected:

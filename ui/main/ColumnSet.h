@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
+#include <vector>
 
 // The columns of the main list, one set per kind of table it shows. Each set's columns begin with
 // the hidden record ID.
@@ -13,3 +16,24 @@ enum class ColumnSet : std::uint8_t {
     Priorities = 5,          // priority comparisons: Name, Priority, Important, Urgent
     PrioritiesWithType = 6,  // the same with subcategory lines: ... Urgent, Type
 };
+
+// One column of the main list: its heading names it (the list shows no header), its width is in
+// the handheld's pixels, and a width of 0 hides it.
+struct ListColumn {
+    QString heading;
+    int width = 0;
+    bool rightAligned = false;
+
+    bool IsShown() const { return width > 0; }
+};
+
+// A set's columns and the one that takes the room the others leave.
+struct ListColumns {
+    std::vector<ListColumn> columns;
+    int mainColumn = 1;
+};
+
+// The columns of `set` at their handheld widths; the time entries' date column is `dateWidth`
+// wide, and the description takes what the date leaves. Whoever shows or writes the list's
+// columns takes them from here: the list, its export and the command line's report.
+ListColumns ListColumnsOf(ColumnSet set, int dateWidth = 0);

@@ -1,0 +1,20 @@
+#include "analysis/AnalysisCells.h"
+
+#include "analysis/AnalysisKinds.h"
+
+QString AnalysisCellText(int kind, const AnalysisRow& row, int column) {
+    const AnalysisKindRow& kindRow = AnalysisKindOf(kind);
+    if (column == 0)
+        return kindRow.ByLevel() ? QStringLiteral("0") : row.id;
+    if (column == 1)
+        return row.name;
+    if (kindRow.figure == AnalysisFigure::Priority) {
+        const bool typed = kindRow.columnSet == ColumnSet::PrioritiesWithType;
+        const QString fields[] = {row.priority, row.figure, row.urgent, typed ? row.type : QString()};
+        return column <= 5 ? fields[column - 2] : QString();
+    }
+    if (column == 2)
+        return row.figure;
+    const bool typed = kindRow.columnSet == ColumnSet::DurationsWithType;
+    return column == 3 && typed ? row.type : QString();
+}
