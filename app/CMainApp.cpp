@@ -145,6 +145,9 @@ bool CMainApp::PrepareDatabase() {
                                .arg(path));
             return true;
         default:
+            // A file of an older format is brought up to date once, a copy of it kept beside it;
+            // where that cannot be written, it is used as it is.
+            UpgradeDatabase(AppDatabase);
             // Not for a read-only database: nothing can change there, and no copy is needed.
             AppDatabase.EnableDailyBackup(true);
             AppDatabase.SetDailyCopyFailedHandler(DailyCopyMessage);

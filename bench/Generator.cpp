@@ -1,5 +1,7 @@
 #include "bench/Generator.h"
 
+#include "data/CAdoConnection.h"
+#include "data/EntryTotals.h"
 #include "data/Schema.h"
 #include "platform/Clock.h"
 
@@ -284,9 +286,13 @@ bool GenerateDatabase(const QString& path, int entries, const QDate& lastDay) {
     sqlite3* db = nullptr;
     bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
               SQLITE_OK;
+    // The rows go in without the triggers, and the kept totals are counted once at the end, as
+    // the program makes them for a file that lacks them.
+    ok = ok && sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr) == SQLITE_OK;
     ok = ok && FillDatabase(db, entries, lastDay);
     ok = sqlite3_close(db) == SQLITE_OK && ok;
-    return ok;
+    CAdoConnection connection(path);
+    return ok && RebuildEntryTotals(connection);
 }
 
 QString CachedDatabase(int entries) {

@@ -14,8 +14,9 @@ constexpr int kSubcategoriesPerCategory = 5;
 // Makes a new database at `path` holding `entries` time entries spread over the ten years that
 // end on `lastDay` (the last entry falls on it), with kRoles roles, kPeople people, kCategories
 // categories of kSubcategoriesPerCategory subcategories each (IDs from 2; 1 is the reserved row),
-// one to three role links per entry and Autonumber at the largest IDs. The same `entries` and
-// `lastDay` give the same file byte for byte. False when `path` exists or a write failed.
+// one to three role links per entry, Autonumber at the largest IDs and the kept totals counted
+// from them. The same `entries` and `lastDay` give the same file byte for byte. False when `path`
+// exists or a write failed.
 bool GenerateDatabase(const QString& path, int entries, const QDate& lastDay);
 
 // The cached database of `entries` entries ending today, `<build>/bench-data/kairova-<N>.cdb`,

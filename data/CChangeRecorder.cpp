@@ -1,7 +1,19 @@
 #include "data/CChangeRecorder.h"
 
 #include "data/CAdoConnection.h"
+#include "data/EntryTotals.h"
 #include "data/SqliteSession.h"
+
+#include <cstring>
+
+namespace {
+
+// The kept totals are not recorded: the triggers make their rows again when a change is applied.
+int RecordsTable(void*, const char* table) {
+    return std::strcmp(table, kEntryTotalsTable) != 0;
+}
+
+}  // namespace
 
 CChangeRecorder::CChangeRecorder(CAdoConnection& connection) {
     sqlite3* db = connection.Handle();
@@ -13,7 +25,9 @@ CChangeRecorder::CChangeRecorder(CAdoConnection& connection) {
     if (sqlite3session_attach(m_session, nullptr) != SQLITE_OK) {
         sqlite3session_delete(m_session);
         m_session = nullptr;
+        return;
     }
+    sqlite3session_table_filter(m_session, RecordsTable, nullptr);
 }
 
 CChangeRecorder::~CChangeRecorder() {

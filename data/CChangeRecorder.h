@@ -8,7 +8,7 @@ struct sqlite3_session;
 // Records what one change does to the database, from construction to Take(), as an SQLite
 // changeset: every row of a table with a primary key that is inserted, deleted or updated, with
 // its values before and after. Autonumber has no primary key and is not recorded, so taking a
-// change back never takes back a counter.
+// change back never takes back a counter; nor are the kept totals, which follow the entries.
 class CChangeRecorder {
 public:
     explicit CChangeRecorder(CAdoConnection& connection);

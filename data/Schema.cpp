@@ -1,6 +1,8 @@
 #include "data/Schema.h"
 
 #include "data/CAdoConnection.h"
+#include "data/CTransaction.h"
+#include "data/EntryTotals.h"
 #include "data/SqlHelpers.h"
 
 #include <QDir>
@@ -12,7 +14,7 @@
 
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 // How many of the program's tables a file holds: all of them, or none for another program's file.
 const char* const kCountTables =
     "SELECT count(*) FROM sqlite_master WHERE type='table' AND name IN ('Role','People','Category',"
@@ -86,6 +88,35 @@ bool BuildDatabase(const QString& path) {
     return sqlite3_close(db) == SQLITE_OK && ok;
 }
 
+// A copy of the file as it is, beside it: "<name>-format-<version>.cdb", or with "-2", "-3" ...
+// after it when that name is taken. Written under a temporary name and renamed, never over a file.
+bool KeepFormatCopy(sqlite3* db, const QString& path, int version) {
+    const QFileInfo database(path);
+    QTemporaryFile temporary(database.absolutePath() + QStringLiteral("/.Kairova-copy-XXXXXX"));
+    if (!temporary.open())
+        return false;
+    temporary.close();
+    sqlite3* copy = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(temporary.fileName()).constData(), &copy,
+                              SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    sqlite3_backup* backup = ok ? sqlite3_backup_init(copy, "main", db, "main") : nullptr;
+    ok = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+    ok = sqlite3_close(copy) == SQLITE_OK && ok;
+    const QString stem = database.absolutePath() + u'/' + database.completeBaseName() +
+                         QStringLiteral("-format-%1").arg(version);
+    for (int n = 1; ok && n <= 100; ++n) {
+        const QString name =
+            stem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QStringLiteral(".cdb");
+        if (!QFileInfo(name).exists() && !QFileInfo(name).isSymLink() &&
+            QFile::rename(temporary.fileName(), name)) {
+            temporary.setAutoRemove(false);
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 QString SchemaSql() {
@@ -137,4 +168,21 @@ DatabaseState CheckDatabase(CAdoConnection& connection) {
     if (state == DatabaseState::Ready && (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable()))
         state = DatabaseState::ReadOnly;
     return state;
+}
+
+bool UpgradeDatabase(CAdoConnection& connection) {
+    sqlite3* db = connection.Handle();
+    int version = 0;
+    if (!db || IntQuery(db, "PRAGMA user_version", version) != SQLITE_OK)
+        return false;
+    if (version >= kSchemaVersion)
+        return HasEntryTotals(connection) || RebuildEntryTotals(connection);
+    if (!KeepFormatCopy(db, connection.Path(), version))
+        return false;
+    CTransaction transaction(connection);
+    return transaction.IsActive() && RebuildEntryTotals(connection) &&
+           sqlite3_exec(db,
+                        QByteArray("PRAGMA user_version = " + QByteArray::number(kSchemaVersion)).constData(),
+                        nullptr, nullptr, nullptr) == SQLITE_OK &&
+           transaction.Commit();
 }

@@ -34,5 +34,11 @@ DatabaseState CheckDatabase(const QString& path);
 // (the file's schema is then read once at start-up, not twice).
 DatabaseState CheckDatabase(CAdoConnection& connection);
 
+// Brings a writable database that CheckDatabase found ready up to this program's format: a file of
+// an older one is copied beside it first ("<name>-format-<its version>.cdb", kept) and then changed
+// in one transaction; a file of this format whose kept totals are missing or incomplete gets them
+// made again. False when the file stays as it was (the copy or the change could not be written).
+bool UpgradeDatabase(CAdoConnection& connection);
+
 // The schema's SQL text.
 QString SchemaSql();

@@ -91,7 +91,7 @@ TEST_F(MainAppTest, FirstStartMakesTheDatabaseAndTheSecondLeavesItAlone) {
     }
     const QString path = DataFolderDatabase();
     EXPECT_EQ(Query(path, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
-              "Autonumber,Category,People,Role,RoleTime,Subcategory,TimeRegister");
+              "Autonumber,Category,EntryTotals,People,Role,RoleTime,Subcategory,TimeRegister");
     EXPECT_EQ(
         Query(path,
               "SELECT count(*) FROM (SELECT ID, Name, Priority FROM Role UNION ALL SELECT ID, Name, Priority "
@@ -249,7 +249,7 @@ TEST_F(MainAppTest, FilesItCannotUseAreRefusedAndLeftAsTheyAre) {
     }
     sqlite3* db = nullptr;
     sqlite3_open_v2(QFile::encodeName(DataFolderDatabase()).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(db, "PRAGMA user_version = 2", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA user_version = 3", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     otherVersion = Bytes(DataFolderDatabase());
 

@@ -88,14 +88,14 @@ TEST(StartupProcesses, TwoFirstStartsAtOnceOpenOneWindow) {
     }
 }
 
-// A file whose first list cannot be read (here TimeRegister lost a column, which the start-up
-// check does not look at) still opens the window; the message comes once the window is up, and
-// the program carries on after it.
+// A file whose first list cannot be read (here a column of TimeRegister has another name, which
+// the start-up check does not look at) still opens the window; the message comes once the window
+// is up, and the program carries on after it.
 TEST_F(Startup, FirstListThatCannotBeReadIsToldOnceTheWindowIsUp) {
     const QString path = m_env.Dir() + "/data/Kairova/Kairova.cdb";
     ASSERT_EQ(CreateDatabase(path), DatabaseState::Created);
     AppDatabase.SetPath(path);
-    ExecSql("ALTER TABLE TimeRegister DROP COLUMN Status");
+    ExecSql("ALTER TABLE TimeRegister RENAME COLUMN Status TO Lost");
     AppDatabase.SetPath(QString());
 
     CScriptedPrompts prompts;
