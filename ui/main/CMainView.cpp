@@ -1,7 +1,5 @@
 #include "ui/main/CMainView.h"
 
-#include "analysis/Analysis.h"
-#include "analysis/AnalysisCells.h"
 #include "analysis/AnalysisKinds.h"
 #include "analysis/AnalysisText.h"
 #include "analysis/CAnalysisDlg.h"
@@ -281,9 +279,9 @@ QString CMainView::DurationText(qint64 minutes) {
 void CMainView::ClearRows(WorkingMode mode) {
     m_model->SetRowCount(0);
     // The entries keep their room when the same list is filled again.
-    m_timeEntries.Clear(ListsTimeEntries(mode));
-    m_namedItems.Clear();
-    std::vector<AnalysisRow>().swap(m_analysisRows);
+    m_timeRows.Clear(ListsTimeEntries(mode));
+    m_namedRows.Clear();
+    m_analysisRows.Clear();
     m_selectedRow = -1;
 }
 
@@ -327,18 +325,18 @@ QString CMainView::TimeEntryCondition(bool withSearch) const {
 }
 
 bool CMainView::FillTimeEntries(bool withSearch) {
-    const std::optional<qint64> minutes = m_timeEntries.Fill(m_listRecordset, TimeEntryCondition(withSearch),
-                                                             withSearch ? m_searchParams : QStringList());
+    const std::optional<qint64> minutes = m_timeRows.Fill(m_listRecordset, TimeEntryCondition(withSearch),
+                                                          withSearch ? m_searchParams : QStringList());
     if (!minutes)
         return false;
-    ShowRows(m_timeEntries.Count(), m_timeEntries.CountText(), DurationText(*minutes));
+    ShowRows(m_timeRows.Count(), m_timeRows.CountText(), DurationText(*minutes));
     return true;
 }
 
 bool CMainView::FillNamedItems(WorkingMode mode) {
-    if (!m_namedItems.Fill(m_listRecordset, mode))
+    if (!m_namedRows.Fill(m_listRecordset, mode))
         return false;
-    ShowRows(m_namedItems.Count(), m_namedItems.CountText(), QString());
+    ShowRows(m_namedRows.Count(), m_namedRows.CountText(), QString());
     return true;
 }
 
@@ -363,11 +361,12 @@ void CMainView::SetListColumns(ColumnSet set) {
             break;
         case ColumnSet::Durations:
         case ColumnSet::DurationsWithType:
-            FitColumn(columns, 2, AnalysisTexts(2));
+            FitColumn(columns, 2, m_analysisRows.ColumnTexts(2));
             break;
         case ColumnSet::Priorities:
         case ColumnSet::PrioritiesWithType:
-            for (int column = 2; column <= 4; ++column) FitColumn(columns, column, AnalysisTexts(column));
+            for (int column = 2; column <= 4; ++column)
+                FitColumn(columns, column, m_analysisRows.ColumnTexts(column));
             break;
         case ColumnSet::Names:
         case ColumnSet::Categories:
@@ -385,12 +384,6 @@ void CMainView::FitColumn(std::vector<ListColumn>& columns, int column, const QS
         return;
     columns[size_t(m_mainColumn)].width -= needed - fitted.width;
     fitted.width = needed;
-}
-
-QStringList CMainView::AnalysisTexts(int column) const {
-    QStringList texts;
-    for (const AnalysisRow& row : m_analysisRows) texts << AnalysisCellText(m_analysisKind, row, column);
-    return texts;
 }
 
 void CMainView::WidenMainColumn(int pixels) {
@@ -439,26 +432,27 @@ void CMainView::LayoutTotals() {
     m_durationLabel->setGeometry(w - kTotalsMargin - duration, top, duration, 17);
 }
 
-QString CMainView::CellText(int row, int column) const {
-    const size_t at = size_t(row);
+const ListCells& CMainView::ShownRows() const {
     switch (CurrentMode) {
         case WorkingMode::TimeRegister:
         case WorkingMode::SearchResults:
-            return m_timeEntries.CellText(row, column);
+            return m_timeRows;
         case WorkingMode::Categories:
         case WorkingMode::Roles:
         case WorkingMode::People:
-            return m_namedItems.CellText(row, column);
+            return m_namedRows;
         case WorkingMode::Analysis:
             break;
     }
-    if (row < 0 || at >= m_analysisRows.size())
-        return QString();
-    return AnalysisCellText(m_analysisKind, m_analysisRows[at], column);
+    return m_analysisRows;
+}
+
+QString CMainView::CellText(int row, int column) const {
+    return ShownRows().CellText(row, column);
 }
 
 int CMainView::RowStatus(int row) const {
-    return ListsTimeEntries(CurrentMode) ? m_timeEntries.RowStatus(row) : 0;
+    return ShownRows().RowStatus(row);
 }
 
 void CMainView::RebuildIfDirty() {
@@ -527,7 +521,7 @@ void CMainView::OnShowChart() {
     CChartWnd chart(this);
     chart.SetTitle(AnalysisChartTitle(m_analysisKind));
     // The chart is read back from the list as it stands; the advanced kinds have none.
-    if (FillChartSeries(m_analysisKind, m_analysisRows, chart.Chart()))
+    if (FillChartSeries(m_analysisKind, m_analysisRows.Rows(), chart.Chart()))
         Prompts::RunModal(chart);
 }
 
@@ -538,13 +532,10 @@ void CMainView::OnOptions() {
 }
 
 void CMainView::FillAnalysis() {
-    AnalysisResult result = RunAnalysis(m_analysisKind, m_period, Clock::Now());
+    const AnalysisResult result = m_analysisRows.Fill(m_analysisKind, m_period, Clock::Now());
     // The rows first: the figure columns fit their texts.
-    m_analysisRows = std::move(result.rows);
     SetListColumns(result.columnSet);
-    m_model->SetRowCount(int(m_analysisRows.size()));
-    SetCountText(result.countLabel);
-    SetDurationText(result.durationLabel);
+    ShowRows(m_analysisRows.Count(), result.countLabel, result.durationLabel);
     if (result.databaseError)
         Prompts::MessageBox(this, LoadString(IDS_DATABASE_ERROR), LoadString(IDS_WARNING), MsgIcon::Stop);
     else if (result.cannotProcess)

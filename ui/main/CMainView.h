@@ -1,10 +1,10 @@
 #pragma once
 
-#include "analysis/AnalysisRow.h"
 #include "app/WorkingMode.h"
 #include "data/CAdoRecordset.h"
 #include "ui/edit/CTimeEntrySheet.h"
 #include "ui/edit/TimeEntrySave.h"
+#include "ui/main/CAnalysisRows.h"
 #include "ui/main/CNamedItemRows.h"
 #include "ui/main/CPeriod.h"
 #include "ui/main/CTimeEntryRows.h"
@@ -24,8 +24,9 @@ class QLabel;
 class QMenu;
 
 // The main window's client: the record list of the current working mode with the totals line
-// below it. It owns the rows behind the list, rebuilds them from the database when the mode, the
-// period or the data change, and answers the list's requests for cell texts.
+// below it. It owns the rows behind the list, one class for each kind (time entries, named items,
+// analysis lines), rebuilds them from the database when the mode, the period or the data change,
+// and gives the list the cells of the current mode's rows.
 class CMainView : public QWidget, public ListCells {
     Q_OBJECT
 public:
@@ -88,7 +89,7 @@ public:
     QMenu* ModeMenu() const { return m_modeMenu; }
     QMenu* PeriodMenu() const { return m_periodMenu; }
     // The rows of the Time Register or Search results list.
-    const std::vector<TimeEntryRow>& TimeRows() const { return m_timeEntries.Rows(); }
+    const std::vector<TimeEntryRow>& TimeRows() const { return m_timeRows.Rows(); }
 
     // The period of the time-entry lists and the analyses; a change shows at the next rebuild.
     CPeriod& Period() { return m_period; }
@@ -119,6 +120,8 @@ private:
     void RebuildIfDirty();
     // Empties the list before a rebuild for `mode`.
     void ClearRows(WorkingMode mode);
+    // The rows of the current mode, which the list shows.
+    const ListCells& ShownRows() const;
     // The period's condition on the entries, with the search's in the Search results.
     QString TimeEntryCondition(bool withSearch) const;
     bool FillTimeEntries(bool withSearch);
@@ -128,8 +131,6 @@ private:
     void FillAnalysis();
     // Widens `column` to show the widest of `texts` whole, taking the room from the main column.
     void FitColumn(std::vector<ListColumn>& columns, int column, const QStringList& texts) const;
-    // The texts of one column of the analysis rows.
-    QStringList AnalysisTexts(int column) const;
     void ApplyColumnWidths();
     void LayoutChildren();
     void LayoutTotals();
@@ -145,9 +146,9 @@ private:
     QStringList m_searchParams;
     int m_analysisKind = -1;
     int m_selectedRow = -1;
-    CTimeEntryRows m_timeEntries;
-    CNamedItemRows m_namedItems;
-    std::vector<AnalysisRow> m_analysisRows;
+    CTimeEntryRows m_timeRows;
+    CNamedItemRows m_namedRows;
+    CAnalysisRows m_analysisRows;
     // One recordset for every fill of the list.
     CAdoRecordset m_listRecordset;
     // The time-entry sheet, kept between the entries it edits.

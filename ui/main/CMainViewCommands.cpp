@@ -51,10 +51,10 @@ void CMainView::ShowNewEntry(const SavedEntry& saved) {
         return;
     }
     // The new row goes at the end, whatever its date, until the next rebuild.
-    m_timeEntries.Append(saved);
-    ShowRows(m_timeEntries.Count(), m_timeEntries.CountText(),
+    m_timeRows.Append(saved);
+    ShowRows(m_timeRows.Count(), m_timeRows.CountText(),
              DurationText(AddMinutes(ParseDurationText(DurationLabel()->text()), saved.minutes)));
-    if (m_timeEntries.Count() > kRowsWithoutScrollBar)
+    if (m_timeRows.Count() > kRowsWithoutScrollBar)
         WidenMainColumn(0);
 }
 
@@ -65,15 +65,15 @@ void CMainView::EditRow(int row) {
     switch (CurrentMode) {
         case WorkingMode::TimeRegister:
         case WorkingMode::SearchResults: {
-            if (row >= m_timeEntries.Count())
+            if (row >= m_timeRows.Count())
                 break;
             const qint64 total = ParseDurationText(DurationLabel()->text());
-            const qint64 amount = m_timeEntries.AmountMinutes(row);
+            const qint64 amount = m_timeRows.AmountMinutes(row);
             SavedEntry saved;
-            const EditOutcome outcome = EditTimeEntry(m_entrySheet, m_timeEntries.CellText(row, 0), saved);
+            const EditOutcome outcome = EditTimeEntry(m_entrySheet, m_timeRows.CellText(row, 0), saved);
             if (outcome == EditOutcome::Saved) {
                 // The row keeps its place even when its date no longer fits the period.
-                m_timeEntries.Update(row, saved);
+                m_timeRows.Update(row, saved);
                 Model()->RowChanged(row);
                 SetDurationText(DurationText(AddMinutes(AddMinutes(total, -amount), saved.minutes)));
             } else if (outcome == EditOutcome::PartlySaved) {
@@ -83,21 +83,21 @@ void CMainView::EditRow(int row) {
             break;
         }
         case WorkingMode::Categories: {
-            if (row >= m_namedItems.Count())
+            if (row >= m_namedRows.Count())
                 break;
             CCategoryDlg dialog(this);
-            dialog.m_itemId = m_namedItems.At(row).id;
-            dialog.m_kind = m_namedItems.At(row).type == QStringLiteral("0") ? 0 : 1;
+            dialog.m_itemId = m_namedRows.At(row).id;
+            dialog.m_kind = m_namedRows.At(row).type == QStringLiteral("0") ? 0 : 1;
             if (Prompts::RunModal(dialog) == QDialog::Accepted && dialog.m_changed)
                 ListDirty = true;
             break;
         }
         case WorkingMode::Roles:
         case WorkingMode::People: {
-            if (row >= m_namedItems.Count())
+            if (row >= m_namedRows.Count())
                 break;
             CPeopleDlg dialog(this);
-            dialog.m_itemId = m_namedItems.At(row).id;
+            dialog.m_itemId = m_namedRows.At(row).id;
             if (Prompts::RunModal(dialog) == QDialog::Accepted && dialog.m_changed)
                 ListDirty = true;
             break;
@@ -123,7 +123,7 @@ void CMainView::DeleteRow() {
     CWaitCursor wait;
     if (ListsTimeEntries(CurrentMode)) {
         SetDurationText(DurationText(
-            AddMinutes(ParseDurationText(DurationLabel()->text()), -m_timeEntries.AmountMinutes(row))));
+            AddMinutes(ParseDurationText(DurationLabel()->text()), -m_timeRows.AmountMinutes(row))));
     }
     const bool deleted = DeleteRecord(row);
     m_selectedRow = -1;
@@ -138,19 +138,19 @@ void CMainView::DeleteRow() {
         RefreshList(CurrentMode);
         return;
     }
-    Model()->RemoveRow(row, [&] { m_timeEntries.Remove(row); });
-    SetCountText(m_timeEntries.CountText());
+    Model()->RemoveRow(row, [&] { m_timeRows.Remove(row); });
+    SetCountText(m_timeRows.CountText());
 }
 
 bool CMainView::DeleteRecord(int row) const {
     switch (CurrentMode) {
         case WorkingMode::TimeRegister:
         case WorkingMode::SearchResults:
-            return m_timeEntries.DeleteEntry(row);
+            return m_timeRows.DeleteEntry(row);
         case WorkingMode::Categories:
         case WorkingMode::Roles:
         case WorkingMode::People:
-            return m_namedItems.DeleteItem(row);
+            return m_namedRows.DeleteItem(row);
         case WorkingMode::Analysis:
             break;
     }

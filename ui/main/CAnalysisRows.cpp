@@ -1,0 +1,27 @@
+#include "ui/main/CAnalysisRows.h"
+
+#include "analysis/Analysis.h"
+#include "analysis/AnalysisCells.h"
+
+AnalysisResult CAnalysisRows::Fill(int kind, const CPeriod& period, const QDateTime& now) {
+    AnalysisResult result = RunAnalysis(kind, period, now);
+    m_rows = std::move(result.rows);
+    m_kind = kind;
+    return result;
+}
+
+void CAnalysisRows::Clear() {
+    std::vector<AnalysisRow>().swap(m_rows);
+}
+
+QStringList CAnalysisRows::ColumnTexts(int column) const {
+    QStringList texts;
+    for (const AnalysisRow& row : m_rows) texts << AnalysisCellText(m_kind, row, column);
+    return texts;
+}
+
+QString CAnalysisRows::CellText(int row, int column) const {
+    if (row < 0 || row >= Count())
+        return QString();
+    return AnalysisCellText(m_kind, m_rows[size_t(row)], column);
+}

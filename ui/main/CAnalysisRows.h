@@ -1,0 +1,35 @@
+#pragma once
+
+#include "analysis/AnalysisResult.h"
+#include "analysis/AnalysisRow.h"
+#include "ui/main/ListCells.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class CPeriod;
+
+// The rows of the Analysis list: the table of the analysis last run, its cells as the kind shows
+// them.
+class CAnalysisRows final : public ListCells {
+public:
+    // Runs analysis `kind` over `period` as it stands at `now` and keeps its table's rows; the
+    // result tells the rest (the column set, the totals labels' texts, what went wrong).
+    AnalysisResult Fill(int kind, const CPeriod& period, const QDateTime& now);
+    void Clear();
+
+    int Count() const { return int(m_rows.size()); }
+    const std::vector<AnalysisRow>& Rows() const { return m_rows; }
+    // The texts of one column, top to bottom.
+    QStringList ColumnTexts(int column) const;
+
+    QString CellText(int row, int column) const override;
+    int RowStatus(int) const override { return 0; }
+
+private:
+    std::vector<AnalysisRow> m_rows;
+    int m_kind = -1;
+};
