@@ -135,6 +135,10 @@ private:
     void LayoutChildren();
     void LayoutTotals();
     void OnListCommand(int command, int heldRow);
+    // Runs the sheet on the entry of `row` and shows what it stored.
+    void EditEntryRow(int row);
+    // Opens the dialog of the item of `row`; a change shows at the next paint.
+    void EditItemRow(int row);
     // Deletes the record of `row` with its dependants; true where a row stands for no record.
     bool DeleteRecord(int row) const;
     // The list after a new entry was stored: the entry at its end in the Time Register, else the

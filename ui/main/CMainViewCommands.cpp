@@ -64,44 +64,14 @@ void CMainView::EditRow(int row) {
         return;
     switch (CurrentMode) {
         case WorkingMode::TimeRegister:
-        case WorkingMode::SearchResults: {
-            if (row >= m_timeRows.Count())
-                break;
-            const qint64 total = ParseDurationText(DurationLabel()->text());
-            const qint64 amount = m_timeRows.AmountMinutes(row);
-            SavedEntry saved;
-            const EditOutcome outcome = EditTimeEntry(m_entrySheet, m_timeRows.CellText(row, 0), saved);
-            if (outcome == EditOutcome::Saved) {
-                // The row keeps its place even when its date no longer fits the period.
-                m_timeRows.Update(row, saved);
-                Model()->RowChanged(row);
-                SetDurationText(DurationText(AddMinutes(AddMinutes(total, -amount), saved.minutes)));
-            } else if (outcome == EditOutcome::PartlySaved) {
-                // Not everything the sheet shows was stored: the list shows what was.
-                RefreshList(CurrentMode);
-            }
+        case WorkingMode::SearchResults:
+            EditEntryRow(row);
             break;
-        }
-        case WorkingMode::Categories: {
-            if (row >= m_namedRows.Count())
-                break;
-            CCategoryDlg dialog(this);
-            dialog.m_itemId = m_namedRows.At(row).id;
-            dialog.m_kind = m_namedRows.At(row).type == QStringLiteral("0") ? 0 : 1;
-            if (Prompts::RunModal(dialog) == QDialog::Accepted && dialog.m_changed)
-                ListDirty = true;
-            break;
-        }
+        case WorkingMode::Categories:
         case WorkingMode::Roles:
-        case WorkingMode::People: {
-            if (row >= m_namedRows.Count())
-                break;
-            CPeopleDlg dialog(this);
-            dialog.m_itemId = m_namedRows.At(row).id;
-            if (Prompts::RunModal(dialog) == QDialog::Accepted && dialog.m_changed)
-                ListDirty = true;
+        case WorkingMode::People:
+            EditItemRow(row);
             break;
-        }
         case WorkingMode::Analysis:
             break;
     }
@@ -110,6 +80,43 @@ void CMainView::EditRow(int row) {
     List()->selectRow(row);
     List()->setFocus();
     m_selectedRow = -1;
+}
+
+void CMainView::EditEntryRow(int row) {
+    if (row >= m_timeRows.Count())
+        return;
+    const qint64 total = ParseDurationText(DurationLabel()->text());
+    const qint64 amount = m_timeRows.AmountMinutes(row);
+    SavedEntry saved;
+    const EditOutcome outcome = EditTimeEntry(m_entrySheet, m_timeRows.CellText(row, 0), saved);
+    if (outcome == EditOutcome::Saved) {
+        // The row keeps its place even when its date no longer fits the period.
+        m_timeRows.Update(row, saved);
+        Model()->RowChanged(row);
+        SetDurationText(DurationText(AddMinutes(AddMinutes(total, -amount), saved.minutes)));
+    } else if (outcome == EditOutcome::PartlySaved) {
+        // Not everything the sheet shows was stored: the list shows what was.
+        RefreshList(CurrentMode);
+    }
+}
+
+void CMainView::EditItemRow(int row) {
+    if (row >= m_namedRows.Count())
+        return;
+    const NamedItemRow item = m_namedRows.At(row);
+    bool changed = false;
+    if (CurrentMode == WorkingMode::Categories) {
+        CCategoryDlg dialog(this);
+        dialog.m_itemId = item.id;
+        dialog.m_kind = item.type == QStringLiteral("0") ? 0 : 1;
+        changed = Prompts::RunModal(dialog) == QDialog::Accepted && dialog.m_changed;
+    } else {
+        CPeopleDlg dialog(this);
+        dialog.m_itemId = item.id;
+        changed = Prompts::RunModal(dialog) == QDialog::Accepted && dialog.m_changed;
+    }
+    if (changed)
+        ListDirty = true;
 }
 
 void CMainView::DeleteRow() {
