@@ -189,4 +189,7 @@ void CMainApp::AfterFirstPaint() {
     // splash goes up over the finished window a moment later.
     QGuiApplication::setWindowIcon(ProgramIcon());
     CSplashWnd::ShowSplashScreen(QStringLiteral(":/kairova/logo.png"), 800, m_frame.get());
+    // The day's copy is taken from here on, beside the program's work, so that the day's first
+    // change finds it made instead of making it.
+    AppDatabase.StartDailyCopy();
 }

@@ -55,6 +55,9 @@ sqlite3* CAdoConnection::Handle() {
 }
 
 void CAdoConnection::Close() {
+    // A copy on its way stops and goes (nothing changed in this run); the pruning after a kept one
+    // is waited for.
+    m_dailyCopy.reset();
     if (!m_db)
         return;
     sqlite3_close_v2(m_db);
@@ -84,14 +87,33 @@ bool CAdoConnection::Exec(const char* sql) {
     return rc == SQLITE_OK;
 }
 
+void CAdoConnection::EnableDailyBackup(bool enabled) {
+    m_backupDue = enabled;
+    if (!enabled)
+        m_dailyCopy.reset();
+}
+
+void CAdoConnection::StartDailyCopy() {
+    if (!m_backupDue || m_dailyCopy || m_path.isEmpty())
+        return;
+    m_dailyCopy = std::make_unique<CBackup>(m_path, Clock::Now().date());
+    m_dailyCopy->Start();
+}
+
 void CAdoConnection::BeforeChange() {
     if (!m_backupDue || !Handle())
         return;
     m_backupDue = false;
-    // A copy that cannot be made must not stop the user's work; it is only reported.
+    // A copy begun on another day (the run went past midnight) is not this day's oldest state.
     const QDate today = Clock::Now().date();
-    if (CBackup::MakeDailyCopy(m_db, m_path, today))
+    if (!m_dailyCopy || m_dailyCopy->Day() != today)
+        m_dailyCopy = std::make_unique<CBackup>(m_path, today);
+    if (m_dailyCopy->Keep()) {
+        m_dailyCopy->Prune();
         return;
+    }
+    m_dailyCopy.reset();
+    // A copy that cannot be made must not stop the user's work; it is only reported.
     DebugOutput(QStringLiteral("the daily copy of the database could not be written"));
     if (m_dailyCopyFailed)
         m_dailyCopyFailed(CBackup::CopyPath(m_path, today));

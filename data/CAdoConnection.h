@@ -5,7 +5,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class CBackup;
 struct sqlite3;
 
 // The program's one database connection. It names the file and holds the SQLite handle, opened
@@ -37,13 +39,16 @@ public:
     bool TransactionLost() const;
 
     // Keep a dated copy beside the file before the first change of this run (the application
-    // turns it on; tests and tools leave it off).
-    void EnableDailyBackup(bool enabled) { m_backupDue = enabled; }
+    // turns it on; tests and tools leave it off). Off, a copy on its way is dropped.
+    void EnableDailyBackup(bool enabled);
     // Called with the copy's path when the day's copy could not be made (at most once a run, as
-    // the copy is tried once); empty: nothing is called.
+    // the copy is tried once), at the first change; empty: nothing is called.
     void SetDailyCopyFailedHandler(std::function<void(const QString& copyPath)> handler) {
         m_dailyCopyFailed = std::move(handler);
     }
+    // Begins taking the day's copy in the background when it is due, so that the first change
+    // finds it made and only puts it in place (the application calls it once its window is up).
+    void StartDailyCopy();
     // Called before a statement or transaction that changes the database.
     void BeforeChange();
 
@@ -73,6 +78,8 @@ private:
     sqlite3* m_db = nullptr;
     int m_depth = 0;
     bool m_backupDue = false;
+    // The day's copy on its way, or kept and its older copies being pruned.
+    std::unique_ptr<CBackup> m_dailyCopy;
     std::function<void(const QString&)> m_dailyCopyFailed;
     QHash<QByteArray, quint64> m_writes;  // by lower-case table name
     quint64 m_undone = 0;

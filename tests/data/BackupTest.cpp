@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,26 @@ struct BackupTest : ::testing::Test {
         AppDatabase.SetDailyCopyFailedHandler({});
     }
 
-    // One change made as a fresh run would make it: the day's copy is due again.
-    void ChangeOn(const QDate& day, int roleId) {
+    // A run as the program makes it: the copy begun in the background (when `startFirst`), one
+    // change, the older copies pruned after it by the time the run ends.
+    void ChangeOn(const QDate& day, int roleId, bool startFirst = true) {
         Clock::SetNow(QDateTime(day, QTime(9, 30)));
         AppDatabase.EnableDailyBackup(true);
+        if (startFirst)
+            AppDatabase.StartDailyCopy();
         CAdoRecordset rs(AppDatabase);
         ASSERT_TRUE(rs.Open(QStringLiteral("INSERT INTO Role(ID,Name,Priority) VALUES(%1,?,1)").arg(roleId),
                             {QStringLiteral("Role %1").arg(roleId)}));
+        rs.Close();
+        AppDatabase.Close();
+    }
+    // Some megabytes of people, so that a copy takes a while.
+    static void FillPeople() {
+        CAdoRecordset rs(AppDatabase);
+        ASSERT_TRUE(
+            rs.Open("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 2001) "
+                    "INSERT INTO People(ID,Name,Priority,Note) SELECT i, 'Person ' || i, 1, "
+                    "hex(randomblob(1500)) FROM n"));
     }
 
     TestEnv env;
@@ -76,9 +90,10 @@ TEST_F(BackupTest, FirstChangeOfARunKeepsTheStateBeforeIt) {
     AppDatabase.EnableDailyBackup(true);
     CAdoRecordset rs(AppDatabase);
     ASSERT_TRUE(rs.Open("SELECT * FROM Role"));  // reading makes no copy
+    rs.Close();
     EXPECT_FALSE(QFileInfo::exists(CBackup::CopyPath(env.DatabasePath(), day)));
 
-    ChangeOn(day, 2);
+    ChangeOn(day, 2, false);
     ChangeOn(day, 3);  // a later run of the same day keeps the day's first copy
 
     TestEnv copy;
@@ -86,6 +101,71 @@ TEST_F(BackupTest, FirstChangeOfARunKeepsTheStateBeforeIt) {
     EXPECT_EQ(copy.Query("PRAGMA integrity_check"), "ok");
     EXPECT_EQ(copy.Query("SELECT count(*) FROM Role"), "1");
     EXPECT_EQ(env.Query("SELECT count(*) FROM Role"), "3");
+}
+
+// However far the copy got in the background when the first change comes, the day's copy is
+// whole and holds the state before that change; until then nothing is under the day's name.
+TEST_F(BackupTest, TheCopyBegunInTheBackgroundIsKeptAtTheFirstChange) {
+    const QDate day(2026, 12, 22);
+    const struct {
+        const char* name;
+        bool begun;
+        int waitMs;  // before the change: long enough on most machines for the copy to be whole
+        bool begunTheDayBefore;
+        bool workFileLeftByACrash;
+    } cases[] = {
+        {"taken before the change", true, 300, false, false},
+        {"the change while the copy is under way", true, 0, false, false},
+        {"no copy begun before the change", false, 0, false, false},
+        {"the copy begun before midnight", true, 300, true, false},
+        {"a work file left by a crash", true, 0, false, true},
+    };
+    for (const auto& c : cases) {
+        TestEnv caseEnv;
+        caseEnv.MakeDatabase();
+        FillPeople();
+        const QString work = CBackup::WorkPath(caseEnv.DatabasePath());
+        if (c.workFileLeftByACrash) {
+            QFile file(work);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(100000, 'x'));
+        }
+        Clock::SetNow(QDateTime(c.begunTheDayBefore ? day.addDays(-1) : day, QTime(23, 59)));
+        AppDatabase.EnableDailyBackup(true);
+        if (c.begun)
+            AppDatabase.StartDailyCopy();
+        QThread::msleep(c.waitMs);
+        EXPECT_TRUE(CBackup::Copies(caseEnv.DatabasePath()).isEmpty()) << c.name;
+        ChangeOn(day, 2, false);
+        EXPECT_EQ(CBackup::Copies(caseEnv.DatabasePath()),
+                  QStringList(CBackup::CopyPath(caseEnv.DatabasePath(), day)))
+            << c.name;
+        EXPECT_EQ(QDir(caseEnv.Dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList({"Kairova-2026-12-22.cdb", "Kairova.cdb", "Kairova.cdb.copies"}))
+            << c.name;
+        TestEnv copy;
+        ASSERT_TRUE(QFile::copy(CBackup::CopyPath(caseEnv.DatabasePath(), day), copy.DatabasePath()))
+            << c.name;
+        EXPECT_EQ(copy.Query("PRAGMA integrity_check"), "ok") << c.name;
+        EXPECT_EQ(copy.Query("SELECT count(*), sum(length(Note)) FROM People"), "2001|6000000") << c.name;
+        EXPECT_EQ(copy.Query("SELECT count(*) FROM Role"), "1") << c.name;
+        EXPECT_TRUE(told.isEmpty()) << c.name;
+    }
+}
+
+// A run that changes nothing keeps no copy, however much of it was taken.
+TEST_F(BackupTest, ARunWithoutChangesLeavesNoCopy) {
+    FillPeople();
+    for (const int waitMs : {0, 300}) {
+        Clock::SetNow(QDateTime(QDate(2026, 12, 22), QTime(8, 0)));
+        AppDatabase.EnableDailyBackup(true);
+        AppDatabase.StartDailyCopy();
+        QThread::msleep(waitMs);
+        AppDatabase.Close();
+        EXPECT_EQ(QDir(env.Dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList(QStringLiteral("Kairova.cdb")))
+            << waitMs;
+    }
 }
 
 TEST_F(BackupTest, TheEighthDaysCopyRemovesTheOldest) {
