@@ -45,54 +45,26 @@ AnalysisBy ItemsBy(AnalysisSubject subject) {
     }
 }
 
-void LoadPriorityRecords(AnalysisSubject subject, const QString& condition, CAnalysisRecords& records) {
-    using F = RecordField;
-    switch (subject) {
-        case AnalysisSubject::Role:
-            LoadRecords(EntryFiguresQuery(CountedItems::Roles, EntryFigures::Levels, condition),
-                        {F::Role, F::Duration, F::Importance, F::Urgency}, records);
-            break;
-        case AnalysisSubject::People:
-            LoadRecords(EntryFiguresQuery(CountedItems::People, EntryFigures::Levels, condition),
-                        {F::People, F::Duration, F::Importance, F::Urgency}, records);
-            break;
-        default:
-            LoadRecords(EntryFiguresQuery(CountedItems::Categories, EntryFigures::Levels, condition),
-                        {F::Category, F::Subcategory, F::Duration, F::Importance, F::Urgency}, records);
-            break;
-    }
+// What an advanced kind reads of the entries.
+EntryFigures FiguresOf(const AnalysisKindRow& kind) {
+    return kind.figure == AnalysisFigure::Priority ? EntryFigures::Levels : EntryFigures::Status;
 }
 
-void LoadStatusRecords(AnalysisSubject subject, const QString& condition, CAnalysisRecords& records) {
-    using F = RecordField;
+// The items of an advanced kind's lines.
+CountedItems ItemsOf(AnalysisSubject subject) {
     switch (subject) {
         case AnalysisSubject::Role:
-            LoadRecords(EntryFiguresQuery(CountedItems::Roles, EntryFigures::Status, condition),
-                        {F::Role, F::Status, F::Unused}, records);
-            break;
+            return CountedItems::Roles;
         case AnalysisSubject::People:
-            LoadRecords(EntryFiguresQuery(CountedItems::People, EntryFigures::Status, condition),
-                        {F::People, F::Status}, records);
-            break;
+            return CountedItems::People;
         default:
-            LoadRecords(EntryFiguresQuery(CountedItems::Categories, EntryFigures::Status, condition),
-                        {F::Category, F::Subcategory, F::Status}, records);
-            break;
+            return CountedItems::Categories;
     }
 }
 
 // The items the lines are of.
 QString MainQuery(const AnalysisKindRow& kind) {
-    const EntryFigures figures =
-        kind.figure == AnalysisFigure::Priority ? EntryFigures::Levels : EntryFigures::Status;
-    switch (kind.subject) {
-        case AnalysisSubject::Role:
-            return CountedItemsQuery(CountedItems::Roles, figures);
-        case AnalysisSubject::People:
-            return CountedItemsQuery(CountedItems::People, figures);
-        default:
-            return CountedItemsQuery(CountedItems::Categories, figures);
-    }
+    return CountedItemsQuery(ItemsOf(kind.subject), FiguresOf(kind));
 }
 
 // The priority comparisons: one line per item with its priority and weighted levels; the
@@ -184,10 +156,7 @@ AnalysisResult RunAdvancedAnalysis(int kind, const CPeriod& period, const QDateT
     AnalysisResult result;
     result.columnSet = analysis.columnSet;
     CAnalysisRecords records(ItemsBy(analysis.subject));
-    if (priorities)
-        LoadPriorityRecords(analysis.subject, period.Condition(now), records);
-    else
-        LoadStatusRecords(analysis.subject, period.Condition(now), records);
+    LoadRecords(ItemsOf(analysis.subject), FiguresOf(analysis), period, now, records);
     CAdoRecordset rs(AppDatabase);
     CAdoRecordset subRs(AppDatabase);
     ForEachRow(rs, MainQuery(analysis), [&](CAdoRecordset& row) {

@@ -3,10 +3,11 @@
 #include "analysis/CAnalysisRecords.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
+#include "data/EntryTotals.h"
 #include "data/SqlHelpers.h"
+#include "ui/main/CPeriod.h"
 
 #include <sqlite3.h>
-#include <vector>
 
 namespace {
 
@@ -28,71 +29,70 @@ bool IsStoreError(int code) {
     }
 }
 
-void SetField(AnalysisRecord& record, RecordField field, CAdoRecordset& row, int column) {
-    switch (field) {
-        case RecordField::Role:
-            record.role = row.GetFieldInt64(column);
+bool g_kept = false;
+
+// A row of EntryFiguresQuery as a record.
+AnalysisRecord FiguresRecord(CAdoRecordset& row, EntryFigures figures) {
+    AnalysisRecord record;
+    record.item = row.GetFieldInt64(0);
+    record.sub = row.GetFieldInt64(1);
+    switch (figures) {
+        case EntryFigures::Levels:
+            record.importanceMinutes = row.GetFieldDouble(3);
+            record.urgencyMinutes = row.GetFieldDouble(4);
+            [[fallthrough]];
+        case EntryFigures::Minutes:
+            record.minutes = row.GetFieldInt64(2);
             break;
-        case RecordField::People:
-            record.people = row.GetFieldInt64(column);
-            break;
-        case RecordField::Category:
-            record.category = row.GetFieldInt64(column);
-            break;
-        case RecordField::Subcategory:
-            record.subcategory = row.GetFieldInt64(column);
-            break;
-        case RecordField::Duration:
-            record.duration = row.GetFieldInt64(column);
-            break;
-        case RecordField::Importance:  // the 8-bit fields keep the low byte
-            record.importance = uint8_t(row.GetFieldInt(column));
-            break;
-        case RecordField::Urgency:
-            record.urgency = uint8_t(row.GetFieldInt(column));
-            break;
-        case RecordField::Status:
-            record.status = uint8_t(row.GetFieldInt(column));
-            break;
-        case RecordField::Unused:
+        case EntryFigures::Status:
+            record.entries = uint32_t(row.GetFieldInt64(2));
+            for (int status = 0; status < 4; ++status)
+                record.byStatus[status] = uint32_t(row.GetFieldInt64(3 + status));
             break;
     }
+    return record;
 }
 
 }  // namespace
 
-void LoadRecords(const QString& sql, std::initializer_list<RecordField> columns, CAnalysisRecords& records) {
-    const std::vector<RecordField> fields(columns);
+bool ForEachFiguresRow(CountedItems items, EntryFigures figures, const CPeriod& period, const QDateTime& now,
+                       const std::function<void(const AnalysisRecord&)>& visit) {
     CAdoRecordset rs(AppDatabase);
-    ForEachRow(rs, sql, [&](CAdoRecordset& row) {
-        AnalysisRecord record;
-        for (size_t i = 0; i < fields.size(); ++i) {
-            if (fields[i] != RecordField::Unused)
-                SetField(record, fields[i], row, int(i));
-        }
-        records.Add(record);
-    });
+    return ForEachRow(rs, EntryFiguresQuery(items, figures, period.Days(now), g_kept),
+                      [&](CAdoRecordset& row) { visit(FiguresRecord(row, figures)); });
+}
+
+void LoadRecords(CountedItems items, EntryFigures figures, const CPeriod& period, const QDateTime& now,
+                 CAnalysisRecords& records) {
+    ForEachFiguresRow(items, figures, period, now,
+                      [&](const AnalysisRecord& record) { records.Add(record); });
 }
 
 void BeginAnalysisRun() {
     g_unusable = false;
+    CAdoRecordset rs(AppDatabase);
+    g_kept = OpenInRun(rs, EntryTotalsCheck()) && rs.GetFieldInt(0) == 1;
+    rs.Close();
+    if (!g_kept && !g_unusable)
+        MakeEntryViews(AppDatabase);
 }
 
 bool DatabaseUnusableInRun() {
     return g_unusable;
 }
 
-bool OpenInRun(CAdoRecordset& rs, const QString& sql) {
+bool OpenInRun(CAdoRecordset& rs, const BoundQuery& query) {
     if (g_unusable)
         return false;
-    if (rs.Open(sql))
+    if (rs.Open(query.sql, query.params))
         return true;
     g_unusable = IsStoreError(rs.LastError());
     return false;
 }
 
-bool ForEachRow(CAdoRecordset& rs, const QString& sql, const std::function<void(CAdoRecordset&)>& visit) {
-    if (!OpenInRun(rs, sql))
+bool ForEachRow(CAdoRecordset& rs, const BoundQuery& query,
+                const std::function<void(CAdoRecordset&)>& visit) {
+    if (!OpenInRun(rs, query))
         return false;
     rs.MoveFirst();
     while (!rs.IsEOF()) {

@@ -1,28 +1,36 @@
 #pragma once
 
+#include "analysis/AnalysisRecord.h"
+#include "data/AnalysisStatements.h"
+
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
-#include <initializer_list>
 
 class CAdoRecordset;
 class CAnalysisRecords;
+class CPeriod;
 
-// The record field a column of a data query fills.
-enum class RecordField { Role, People, Category, Subcategory, Duration, Importance, Urgency, Status, Unused };
+// The figures of the entries of `period` at `now` by `items`, read as the run reads them: from the
+// kept totals of whole months where the file has them. A query that does not open adds nothing.
+void LoadRecords(CountedItems items, EntryFigures figures, const CPeriod& period, const QDateTime& now,
+                 CAnalysisRecords& records);
+// Hands the rows of those figures to `visit` as AnalysisRecord fields read them; false when the
+// query did not open.
+bool ForEachFiguresRow(CountedItems items, EntryFigures figures, const CPeriod& period, const QDateTime& now,
+                       const std::function<void(const AnalysisRecord&)>& visit);
 
-// Runs a data query and adds one record per row, the columns read in the order of `columns`.
-// A query that does not open adds nothing.
-void LoadRecords(const QString& sql, std::initializer_list<RecordField> columns, CAnalysisRecords& records);
+// Runs `query` on `rs` and hands every row to `visit`, in order; false when the query did not
+// open. Once a query of the run has found the database unusable (locked, unreadable, damaged),
+// the later ones fail at once: one wait for a lock per run, not one per query.
+bool ForEachRow(CAdoRecordset& rs, const BoundQuery& query, const std::function<void(CAdoRecordset&)>& visit);
 
-// Runs `sql` on `rs` and hands every row to `visit`, in order; false when the query did not open.
-// Once a query of the run has found the database unusable (locked, unreadable, damaged), the
-// later ones fail at once: one wait for a lock per run, not one per query.
-bool ForEachRow(CAdoRecordset& rs, const QString& sql, const std::function<void(CAdoRecordset&)>& visit);
+// Opens `query` on `rs` within the run's rule above.
+bool OpenInRun(CAdoRecordset& rs, const BoundQuery& query);
 
-// Opens `sql` on `rs` within the run's rule above.
-bool OpenInRun(CAdoRecordset& rs, const QString& sql);
-
-// Starts a run afresh, and tells whether a query of the run found the database unusable.
+// Starts a run afresh: finds whether the file keeps the totals (and where it has not even the
+// views that read its entries, makes them for the connection). Tells afterwards whether a query
+// of the run found the database unusable.
 void BeginAnalysisRun();
 bool DatabaseUnusableInRun();

@@ -45,12 +45,12 @@ int WholeDaysPlusOne(const QDateTime& from, const QDateTime& to) {
     return int(std::trunc(DaysBetween(from, to))) + 1;
 }
 
-void FillItems(BasicRun& run, AnalysisBy by, const QString& dataSql, const QString& mainSql,
-               std::initializer_list<RecordField> fields) {
+void FillItems(BasicRun& run, AnalysisBy by, CountedItems items, const CPeriod& period,
+               const QDateTime& now) {
     CAnalysisRecords records(by);
-    LoadRecords(dataSql, fields, records);
+    LoadRecords(items, EntryFigures::Minutes, period, now, records);
     CAdoRecordset rs(AppDatabase);
-    ForEachRow(rs, mainSql, [&](CAdoRecordset& row) {
+    ForEachRow(rs, CountedItemsQuery(items, EntryFigures::Minutes), [&](CAdoRecordset& row) {
         AnalysisRow line;
         line.id = row.GetFieldText(0);
         line.name = DisplayName(row.GetFieldText(1));
@@ -60,10 +60,9 @@ void FillItems(BasicRun& run, AnalysisBy by, const QString& dataSql, const QStri
     });
 }
 
-void FillCategories(BasicRun& run, const QString& condition) {
+void FillCategories(BasicRun& run, const CPeriod& period, const QDateTime& now) {
     CAnalysisRecords records(AnalysisBy::Category);
-    LoadRecords(EntryFiguresQuery(CountedItems::Categories, EntryFigures::Minutes, condition),
-                {RecordField::Category, RecordField::Subcategory, RecordField::Duration}, records);
+    LoadRecords(CountedItems::Categories, EntryFigures::Minutes, period, now, records);
     CAdoRecordset rs(AppDatabase);
     CAdoRecordset subRs(AppDatabase);
     ForEachRow(
@@ -89,15 +88,14 @@ void FillCategories(BasicRun& run, const QString& condition) {
         });
 }
 
-void FillLevels(BasicRun& run, const QString& condition, bool importance) {
-    const QString sql = LevelMinutesQuery(importance, condition);
+void FillLevels(BasicRun& run, const CPeriod& period, const QDateTime& now, bool importance) {
     int64_t sums[5] = {};
-    CAdoRecordset rs(AppDatabase);
-    const bool opened = ForEachRow(rs, sql, [&](CAdoRecordset& row) {
-        const uint8_t level = uint8_t(row.GetFieldInt(1));
-        if (level >= 1 && level <= 5)
-            sums[level - 1] = AddMinutes(sums[level - 1], row.GetFieldInt64(0));
-    });
+    const bool opened = ForEachFiguresRow(
+        CountedItems::Levels, EntryFigures::Minutes, period, now, [&](const AnalysisRecord& record) {
+            const int64_t level = importance ? record.item : record.sub;
+            if (level >= 1 && level <= 5)
+                sums[level - 1] = AddMinutes(sums[level - 1], record.minutes);
+        });
     if (!opened)
         return;
     const char* name = importance ? QT_TRANSLATE_NOOP("Kairova", "Important level %1")
@@ -169,26 +167,19 @@ AnalysisResult RunBasicAnalysis(int kind, const CPeriod& period, const QDateTime
         run.result.cannotProcess = true;
     } else {
         run.days = days;
-        const QString condition = period.Condition(now);
         switch (analysis.subject) {
             case AnalysisSubject::Role:
-                FillItems(run, AnalysisBy::Role,
-                          EntryFiguresQuery(CountedItems::Roles, EntryFigures::Minutes, condition),
-                          CountedItemsQuery(CountedItems::Roles, EntryFigures::Minutes),
-                          {RecordField::Role, RecordField::Duration});
+                FillItems(run, AnalysisBy::Role, CountedItems::Roles, period, now);
                 break;
             case AnalysisSubject::People:
-                FillItems(run, AnalysisBy::People,
-                          EntryFiguresQuery(CountedItems::People, EntryFigures::Minutes, condition),
-                          CountedItemsQuery(CountedItems::People, EntryFigures::Minutes),
-                          {RecordField::People, RecordField::Duration});
+                FillItems(run, AnalysisBy::People, CountedItems::People, period, now);
                 break;
             case AnalysisSubject::Category:
-                FillCategories(run, condition);
+                FillCategories(run, period, now);
                 break;
             case AnalysisSubject::Importance:
             case AnalysisSubject::Urgency:
-                FillLevels(run, condition, analysis.subject == AnalysisSubject::Importance);
+                FillLevels(run, period, now, analysis.subject == AnalysisSubject::Importance);
                 break;
         }
     }

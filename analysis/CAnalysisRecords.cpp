@@ -5,28 +5,18 @@
 CAnalysisRecords::CAnalysisRecords(AnalysisBy by) : m_by(by) {}
 
 void CAnalysisRecords::Accumulate(Totals& totals, const AnalysisRecord& record) {
-    totals.minutes = AddMinutes(totals.minutes, record.duration);
-    totals.importanceMinutes += double(record.duration) * record.importance;
-    totals.urgencyMinutes += double(record.duration) * record.urgency;
-    ++totals.records;
-    if (record.status < 4)
-        ++totals.byStatus[record.status];
+    totals.minutes = AddMinutes(totals.minutes, record.minutes);
+    totals.importanceMinutes += record.importanceMinutes;
+    totals.urgencyMinutes += record.urgencyMinutes;
+    totals.entries += record.entries;
+    for (int status = 0; status < 4; ++status) totals.byStatus[status] += record.byStatus[status];
 }
 
 void CAnalysisRecords::Add(const AnalysisRecord& record) {
-    switch (m_by) {
-        case AnalysisBy::Role:
-            Accumulate(m_items[record.role], record);
-            break;
-        case AnalysisBy::People:
-            Accumulate(m_items[record.people], record);
-            break;
-        case AnalysisBy::Category:
-        case AnalysisBy::Subcategory:  // taken as by category: subcategories need their category
-            Accumulate(m_items[record.category], record);
-            Accumulate(m_subcategories[{record.category, record.subcategory}], record);
-            break;
-    }
+    Accumulate(m_items[record.item], record);
+    // Subcategories are taken under their category.
+    if (m_by == AnalysisBy::Category || m_by == AnalysisBy::Subcategory)
+        Accumulate(m_subcategories[{record.item, record.sub}], record);
 }
 
 const CAnalysisRecords::Totals* CAnalysisRecords::Find(AnalysisBy by, int64_t id, int64_t parent) const {
@@ -62,6 +52,6 @@ uint32_t CAnalysisRecords::CountEntries(AnalysisBy by, int64_t id, int status, i
     if (!totals)
         return 0;
     if (status == -1)
-        return totals->records;
+        return totals->entries;
     return status >= 0 && status < 4 ? totals->byStatus[status] : 0;
 }

@@ -13,7 +13,7 @@ struct WeightedMeans {
     float urgency = 0;
 };
 
-// The records of one analysis run, grouped as they are added: by the role, the person or the
+// The records of one analysis run, summed as they are added: by the role, the person or the
 // category they belong to and, for categories, by subcategory under its category. Every query
 // below is a look-up, so listing n items costs n look-ups instead of n scans of the records.
 class CAnalysisRecords {
@@ -22,11 +22,11 @@ public:
 
     void Add(const AnalysisRecord& record);
 
-    // The minutes of the records of item `id` (of subcategory `id` under category `parent`).
+    // The minutes of item `id` (of subcategory `id` under category `parent`).
     int64_t SumDuration(AnalysisBy by, int64_t id, int64_t parent = -1) const;
     // Importance and urgency weighted by the minutes; nothing when the item has no minutes.
     std::optional<WeightedMeans> WeightedLevels(AnalysisBy by, int64_t id, int64_t parent = -1) const;
-    // The number of the item's records of `status`, or of any status when it is -1.
+    // The number of the item's entries of `status`, or of any status when it is -1.
     uint32_t CountEntries(AnalysisBy by, int64_t id, int status, int64_t parent = -1) const;
 
 private:
@@ -36,7 +36,7 @@ private:
         int64_t minutes = 0;
         double importanceMinutes = 0;
         double urgencyMinutes = 0;
-        uint32_t records = 0;
+        uint32_t entries = 0;
         uint32_t byStatus[4] = {};
     };
     static void Accumulate(Totals& totals, const AnalysisRecord& record);

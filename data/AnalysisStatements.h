@@ -1,25 +1,29 @@
 #pragma once
 
+#include "data/EntryDays.h"
+#include "data/SqlHelpers.h"
+
 #include <QString>
+#include <QStringList>
 
-// The statements the analyses read the database with. `condition` is the period's WHERE clause on
-// TimeRegister (" WHERE TimeRegister.OccurTime ..."), or empty for every entry.
+// The statements the analyses read the database with.
 
-// The items an analysis counts the entries' time by.
-enum class CountedItems { Roles, People, Categories };
+// The items an analysis counts the entries' time by; Levels are the pairs of importance and
+// urgency.
+enum class CountedItems { Roles, People, Categories, Levels };
 
-// What an analysis reads of each entry beside its items: the minutes; the minutes with the
-// importance and the urgency; the status.
+// What an analysis reads of the entries beside their items: the minutes; the minutes with the
+// minutes times the importance and times the urgency; the number of entries with the number of
+// each status.
 enum class EntryFigures { Minutes, Levels, Status };
 
-// One row per entry of the period, or per link of an entry for the roles (an entry of two roles
-// counts for each). The columns: the item (the category with the subcategory), then the minutes
-// (Minutes), the minutes, importance and urgency (Levels), or the status and the entry's ID (Status;
-// the roles only, the others give the status alone).
-QString EntryFiguresQuery(CountedItems items, EntryFigures figures, const QString& condition);
-
-// The minutes of each entry of the period and its level of importance, or of urgency.
-QString LevelMinutesQuery(bool importance, const QString& condition);
+// The figures of the entries of `days` by item, as the analyses read them (importance, urgency and
+// status by their low byte): rows of the item and its second item (the subcategory of a category,
+// the urgency of an importance, else 0), then Minutes; Minutes, ImportanceMinutes, UrgencyMinutes;
+// or Entries, Status0, Status1, Status2, Status3. An item's figures are the sums of its rows: a row
+// is one entry (one role link for Roles) or, with `kept` (the file's kept totals are there), the
+// sums of a whole month of them where the period holds the whole month.
+BoundQuery EntryFiguresQuery(CountedItems items, EntryFigures figures, const EntryDays& days, bool kept);
 
 // Every item, the reserved one too, in list order (by priority, then name); ID, Name and Priority
 // are its first columns.

@@ -215,6 +215,15 @@ qint64 CAdoRecordset::GetFieldInt64(int index) {
     return TextToInt64(GetFieldText(index));
 }
 
+double CAdoRecordset::GetFieldDouble(int index) {
+    if (m_open && m_hasRow && index >= 0 && index < m_columns) {
+        sqlite3_value* value = sqlite3_column_value(m_stmt, index);
+        if (sqlite3_value_type(value) == SQLITE_FLOAT)
+            return sqlite3_value_double(value);
+    }
+    return double(GetFieldInt64(index));
+}
+
 void CAdoRecordset::KeepDateTextsFor(const QString& picture) {
     const QLocale locale;
     // A list rebuilt again and again reads the same few thousand days: their texts are kept

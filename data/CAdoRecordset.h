@@ -35,6 +35,8 @@ public:
     int GetFieldInt(int index);
     // TextToInt64(GetFieldText(index)) likewise: identifiers and durations are read this way.
     qint64 GetFieldInt64(int index);
+    // A number as it is stored, a real one too (a sum past 64 bits); other values as GetFieldInt64.
+    double GetFieldDouble(int index);
     // 0: the store does not know the count of a forward-only result before it is walked.
     int GetRecordCount() const { return 0; }
     bool Close();

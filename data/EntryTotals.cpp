@@ -21,14 +21,30 @@ const QRegularExpression& CreatedObject() {
     return created;
 }
 
-// How many of `names` the file's schema (or the connection's own, "temp") holds.
-int CountObjects(CAdoConnection& connection, const char* schema, const QStringList& names) {
-    CAdoRecordset rs(connection);
+// A statement whose value is 1 when the file's schema (or the connection's own, "temp") holds
+// every one of `names`.
+BoundQuery HoldsAll(const char* schema, const QStringList& names) {
     QStringList marks;
     for (qsizetype i = 0; i < names.size(); ++i) marks << QStringLiteral("?");
-    const QString sql = QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE name IN (%2)")
-                            .arg(QLatin1String(schema), marks.join(u','));
-    return rs.Open(sql, names) ? rs.GetFieldInt(0) : -1;
+    return {QStringLiteral("SELECT count(*) = %1 FROM %2.sqlite_master WHERE name IN (%3)")
+                .arg(QString::number(names.size()), QLatin1String(schema), marks.join(u',')),
+            names};
+}
+
+bool Holds(CAdoConnection& connection, const BoundQuery& check) {
+    CAdoRecordset rs(connection);
+    return rs.Open(check.sql, check.params) && rs.GetFieldInt(0) == 1;
+}
+
+// The CREATE VIEW statements of the section, each with its closing semicolon.
+QStringList ViewStatements() {
+    const QString sql = EntryTotalsSql();
+    QStringList views;
+    static const QRegularExpression view(
+        QStringLiteral("^CREATE VIEW .*?;$"),
+        QRegularExpression::MultilineOption | QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = view.globalMatch(sql); it.hasNext();) views << it.next().captured(0);
+    return views;
 }
 
 bool Exec(CAdoConnection& connection, const QString& sql) {
@@ -54,9 +70,12 @@ QString EntryTotalsSql() {
     return start < 0 ? QString() : schema.mid(start);
 }
 
+BoundQuery EntryTotalsCheck() {
+    return HoldsAll("main", EntryTotalsObjects());
+}
+
 bool HasEntryTotals(CAdoConnection& connection) {
-    const QStringList names = EntryTotalsObjects();
-    return !names.isEmpty() && CountObjects(connection, "main", names) == names.size();
+    return Holds(connection, EntryTotalsCheck());
 }
 
 bool RebuildEntryTotals(CAdoConnection& connection) {
@@ -72,4 +91,18 @@ bool RebuildEntryTotals(CAdoConnection& connection) {
         drop.prepend(QStringLiteral("DROP %1 IF EXISTS main.%2;").arg(match.captured(1), match.captured(2)));
     }
     return Exec(connection, drop) && Exec(connection, EntryTotalsSql()) && transaction.Commit();
+}
+
+bool MakeEntryViews(CAdoConnection& connection) {
+    const QStringList views = ViewStatements();
+    QStringList names;
+    for (const QString& view : views) names << CreatedObject().match(view).captured(2);
+    if (Holds(connection, HoldsAll("main", names)) || Holds(connection, HoldsAll("temp", names)))
+        return true;
+    for (QString view : views) {
+        view.replace(0, int(qstrlen("CREATE VIEW")), QStringLiteral("CREATE TEMP VIEW"));
+        if (!Exec(connection, view))
+            return false;
+    }
+    return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "data/SqlHelpers.h"
+
 #include <QString>
-#include <QStringList>
 
 class CAdoConnection;
 
@@ -15,9 +16,16 @@ inline constexpr char kEntryTotalsTable[] = "EntryTotals";
 // the entries and their links.
 QString EntryTotalsSql();
 
-// Whether the file holds every one of them: then the table is right, as the triggers keep it.
+// A statement whose one value is 1 when the file holds every one of them, and then the table is
+// right, as the triggers keep it; 0 when it does not.
+BoundQuery EntryTotalsCheck();
 bool HasEntryTotals(CAdoConnection& connection);
 
 // Makes them afresh, the table filled from the entries, in one transaction: whatever of them the
 // file held goes first. False when the file could not be changed.
 bool RebuildEntryTotals(CAdoConnection& connection);
+
+// Where the file lacks the views (a file of the older format that stays so), makes them for this
+// connection alone, so that the analyses read its entries the same way. False when they are
+// missing still.
+bool MakeEntryViews(CAdoConnection& connection);

@@ -1,6 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+// A statement and the texts bound to its `?` marks in order.
+struct BoundQuery {
+    BoundQuery(QString text, QStringList values = {}) : sql(std::move(text)), params(std::move(values)) {}
+    QString sql;
+    QStringList params;
+};
 
 // Trims white space at both ends and puts a grave accent (`) in place of every apostrophe.
 // Every user-typed name, description and note passes through it before it is looked up or stored.

@@ -3,6 +3,7 @@
 #include "analysis/Analysis.h"
 #include "analysis/AnalysisKinds.h"
 #include "tests/analysis/AnalysisFixture.h"
+#include "tests/support/FixtureRecords.h"
 #include "tests/support/TestEnv.h"
 #include "ui/main/CPeriod.h"
 
@@ -58,6 +59,9 @@ void Generate() {
                 entry.roles.push_back(role);
         AddTimeEntry(entry);
     }
+    // Days that are no dates, as another program may store them: they sort among the months.
+    AddTimeEntry({.date = {}, .duration = 33, .roles = {2}, .people = 3});
+    ExecSql("UPDATE TimeRegister SET OccurTime = '2023-13-40' WHERE ID = (SELECT MAX(ID) FROM TimeRegister)");
 }
 
 struct Item {
@@ -278,21 +282,47 @@ TEST(AnalysisOracle, EveryKindMatchesGroupedQueries) {
     range.SetRange(true, from, true, to);
     cases.push_back({"In range", range, on + ">= " + Iso(from.date()) + on + "<= " + Iso(to.date()),
                      daysFrom("'2023-06-05 18:00:00'", "'2023-11-20 07:00:00'")});
+    CPeriod year;
+    year.SetCommand(ID_PERIOD_YEAR);
+    cases.push_back({"Current year", year, on + ">= '2024-01-01'" + on + "< '2025-01-01'", 73});
+    // Long ranges: whole months of kept totals with the days around them, and a side left open.
+    CPeriod longRange;
+    longRange.SetRange(true, QDateTime(QDate(2023, 1, 20), QTime(0, 0)), true,
+                       QDateTime(QDate(2024, 2, 15), QTime(0, 0)));
+    cases.push_back({"Long range", longRange, on + ">= '2023-01-20'" + on + "<= '2024-02-15'",
+                     daysFrom("'2023-01-20'", "'2024-02-15'")});
+    CPeriod fromOn;
+    fromOn.SetRange(true, QDateTime(QDate(2023, 2, 1), QTime(0, 0)), false, kNow);
+    cases.push_back({"From a day on", fromOn, on + ">= '2023-02-01'", daysFrom("'2023-02-01'", now)});
+    CPeriod upTo;
+    upTo.SetRange(false, kNow, true, QDateTime(QDate(2023, 12, 31), QTime(0, 0)));
+    cases.push_back(
+        {"Up to a day", upTo, on + "<= '2023-12-31'", daysFrom("'" + first + "'", "'2023-12-31'")});
     CPeriod backwards;
     backwards.SetRange(true, kNow.addDays(3), false, kNow);
     cases.push_back({"Range after now", backwards, on + ">= " + Iso(kNow.date().addDays(3)), 0});
 
-    for (const PeriodCase& c : cases) {
-        const COracle oracle(env, c.where, c.days);
-        for (int kind = 0; kind < kAnalysisKindCount; ++kind) {
-            const AnalysisResult actual = RunAnalysis(kind, c.period, kNow);
-            const AnalysisResult expected = oracle.Expected(kind);
-            SCOPED_TRACE(QStringLiteral("%1, kind %2").arg(c.name).arg(kind).toStdString());
-            EXPECT_EQ(FullLines(actual), FullLines(expected));
-            EXPECT_EQ(actual.countLabel, expected.countLabel);
-            EXPECT_EQ(actual.durationLabel, expected.durationLabel);
-            EXPECT_EQ(actual.cannotProcess, expected.cannotProcess);
-            EXPECT_EQ(actual.columnSet, expected.columnSet);
+    auto expectEveryKind = [&](const char* file) {
+        for (const PeriodCase& c : cases) {
+            const COracle oracle(env, c.where, c.days);
+            for (int kind = 0; kind < kAnalysisKindCount; ++kind) {
+                const AnalysisResult actual = RunAnalysis(kind, c.period, kNow);
+                const AnalysisResult expected = oracle.Expected(kind);
+                SCOPED_TRACE(QStringLiteral("%1, %2, kind %3").arg(file, c.name).arg(kind).toStdString());
+                EXPECT_EQ(FullLines(actual), FullLines(expected));
+                EXPECT_EQ(actual.countLabel, expected.countLabel);
+                EXPECT_EQ(actual.durationLabel, expected.durationLabel);
+                EXPECT_EQ(actual.cannotProcess, expected.cannotProcess);
+                EXPECT_EQ(actual.columnSet, expected.columnSet);
+            }
         }
-    }
+    };
+    expectEveryKind("kept totals");
+    // A file of the first format has no kept totals, nor the views that read the entries.
+    for (const QString& object :
+         env.Query("SELECT type || ' ' || name FROM sqlite_master WHERE type IN "
+                   "('view', 'trigger') OR name = 'EntryTotals' ORDER BY type = 'trigger' DESC")
+             .split(u'\n'))
+        ExecSql("DROP " + object);
+    expectEveryKind("no kept totals");
 }

@@ -232,3 +232,30 @@ TEST_F(BasicAnalysisTest, FailedQueriesLeaveZerosOrNothing) {
     ExecSql("DROP TABLE Category");
     EXPECT_EQ(RunAnalysis(2, AllPeriod(), kNow).countLabel, "Total: 0 Category");
 }
+
+// Another program may store a day that is no text: a number sorts before every day and a blob
+// after every one, so a period that is open on that side counts it. It has no month in the kept
+// totals and is read from the entries themselves.
+TEST_F(BasicAnalysisTest, DaysThatAreNoTextCountWhereThePeriodIsOpenOnTheirSide) {
+    AddNamedItem("People", 2, "Ann");
+    AddTimeEntry({.date = QDate(2023, 6, 10), .duration = 1, .people = 2});
+    ExecSql("UPDATE TimeRegister SET OccurTime = 45000 WHERE ID = 1");
+    AddTimeEntry({.date = QDate(2023, 6, 10), .duration = 10, .people = 2});
+    ExecSql("UPDATE TimeRegister SET OccurTime = x'07' WHERE ID = 2");
+    AddTimeEntry({.date = QDate(2023, 6, 10), .duration = 100, .people = 2});
+    CPeriod upTo;
+    upTo.SetRange(false, kNow, true, QDateTime(QDate(2023, 12, 31), QTime(0, 0)));
+    CPeriod fromOn;
+    fromOn.SetRange(true, QDateTime(QDate(2023, 1, 1), QTime(0, 0)), false, kNow);
+    const struct {
+        const char* name;
+        CPeriod period;
+        const char* ann;
+    } cases[] = {{"All", AllPeriod(), "Ann=1:51"},
+                 {"up to a day", upTo, "Ann=1:41"},
+                 {"from a day", fromOn, "Ann=1:50"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NameFigures(RunAnalysis(1, c.period, kNow)).value(0), c.ann);
+    }
+}

@@ -10,11 +10,6 @@ QString Literal(const QDate& date) {
     return u'#' + ShortDateText(date) + u'#';
 }
 
-QString Bounded(const QDate& start, const QDate& end, const char* upper) {
-    return QStringLiteral(" WHERE TimeRegister.OccurTime >= %1 AND TimeRegister.OccurTime %2 %3")
-        .arg(Literal(start), QLatin1String(upper), Literal(end));
-}
-
 QDate FirstOfNextMonth(const QDate& today) {
     return QDate(today.year(), today.month(), 1).addMonths(1);
 }
@@ -55,30 +50,34 @@ void CPeriod::SetRangeDates(const QDateTime& from, const QDateTime& to) {
     m_to = to;
 }
 
-QString CPeriod::Condition(const QDateTime& now) const {
+EntryDays CPeriod::Days(const QDateTime& now) const {
     const QDate today = now.date();
     switch (m_command) {
         case ID_PERIOD_WEEK: {
             // Sunday to Saturday, both days included.
             const QDate sunday = today.addDays(-(today.dayOfWeek() % 7));
-            return Bounded(sunday, sunday.addDays(6), "<=");
+            return {sunday, sunday.addDays(6), true};
         }
         case ID_PERIOD_MONTH:
-            return Bounded(QDate(today.year(), today.month(), 1), FirstOfNextMonth(today), "<");
+            return {QDate(today.year(), today.month(), 1), FirstOfNextMonth(today), false};
         case ID_PERIOD_3MONTHS:
-            return Bounded(QDate(today.year(), today.month(), 1).addMonths(-2), FirstOfNextMonth(today), "<");
+            return {QDate(today.year(), today.month(), 1).addMonths(-2), FirstOfNextMonth(today), false};
         case ID_PERIOD_YEAR:
-            return Bounded(QDate(today.year(), 1, 1), QDate(today.year() + 1, 1, 1), "<");
-        case ID_PERIOD_RANGE: {
-            QStringList parts;
-            if (m_fromEnabled)
-                parts << QStringLiteral("TimeRegister.OccurTime >= ") + Literal(m_from.date());
-            if (m_toEnabled)
-                parts << QStringLiteral("TimeRegister.OccurTime <= ") + Literal(m_to.date());
-            return parts.isEmpty() ? QString()
-                                   : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
-        }
+            return {QDate(today.year(), 1, 1), QDate(today.year() + 1, 1, 1), false};
+        case ID_PERIOD_RANGE:
+            return {m_fromEnabled ? m_from.date() : QDate(), m_toEnabled ? m_to.date() : QDate(), true};
         default:
-            return QString();
+            return {};
     }
+}
+
+QString CPeriod::Condition(const QDateTime& now) const {
+    const EntryDays days = Days(now);
+    QStringList parts;
+    if (days.from.isValid())
+        parts << QStringLiteral("TimeRegister.OccurTime >= ") + Literal(days.from);
+    if (days.to.isValid())
+        parts << QStringLiteral("TimeRegister.OccurTime ") + QLatin1String(days.toIncluded ? "<= " : "< ") +
+                     Literal(days.to);
+    return parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/EntryDays.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -36,6 +38,8 @@ public:
     // Both range dates, enabled or not (the view sets them to the current time when it is created).
     void SetRangeDates(const QDateTime& from, const QDateTime& to);
 
+    // The days of the period at `now`.
+    EntryDays Days(const QDateTime& now) const;
     // " WHERE TimeRegister.OccurTime ..." for the period at `now`, or empty when every row passes.
     QString Condition(const QDateTime& now) const;
 
