@@ -1,62 +1,27 @@
 #include "analysis/Analysis.h"
 #include "analysis/AnalysisKinds.h"
+#include "bench/BareAnalysis.h"
 #include "bench/Generator.h"
 #include "data/CAdoConnection.h"
 #include "platform/Clock.h"
 #include "ui/main/CPeriod.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
 #include <sqlite3.h>
 
-// Each analysis kind with "All" against one bare GROUP BY query that computes the same totals.
+// Each analysis kind with "All" against two bare baselines that give the same rows, names and
+// order: the fair loop runs the program's own statements and sums their rows in a standard hash
+// map; the GROUP BY sums the entries themselves, served by the indexes that suit it best (made in
+// a copy of the database). Every iteration runs the three in turn, so that the machine's load
+// shifts them alike; the figures are medians, the ratios' spread their smallest and largest.
 namespace {
-
-const char* const kJoin = " FROM RoleTime INNER JOIN TimeRegister ON RoleTime.TimeRegister = TimeRegister.ID";
-
-std::string BaselineQuery(int kind) {
-    switch (kind) {
-        case 0:
-        case 3:
-            return std::string("SELECT RoleTime.Role, SUM(TimeRegister.Duration)") + kJoin +
-                   " GROUP BY RoleTime.Role";
-        case 1:
-        case 4:
-            return "SELECT People, SUM(Duration) FROM TimeRegister GROUP BY People";
-        case 2:
-        case 5:
-            return "SELECT Category, Subcategory, SUM(Duration) FROM TimeRegister GROUP BY Category, "
-                   "Subcategory";
-        case 6:
-        case 8:
-            return "SELECT Importance, SUM(Duration) FROM TimeRegister GROUP BY Importance";
-        case 7:
-        case 9:
-            return "SELECT Urgency, SUM(Duration) FROM TimeRegister GROUP BY Urgency";
-        case 10:
-            return std::string(
-                       "SELECT RoleTime.Role, SUM(TimeRegister.Duration), "
-                       "SUM(TimeRegister.Duration * TimeRegister.Importance), "
-                       "SUM(TimeRegister.Duration * TimeRegister.Urgency)") +
-                   kJoin + " GROUP BY RoleTime.Role";
-        case 11:
-            return "SELECT People, SUM(Duration), SUM(Duration * Importance), SUM(Duration * Urgency) "
-                   "FROM TimeRegister GROUP BY People";
-        case 12:
-            return "SELECT Category, Subcategory, SUM(Duration), SUM(Duration * Importance), "
-                   "SUM(Duration * Urgency) FROM TimeRegister GROUP BY Category, Subcategory";
-        case 13:
-            return std::string("SELECT RoleTime.Role, TimeRegister.Status, COUNT(*)") + kJoin +
-                   " GROUP BY RoleTime.Role, TimeRegister.Status";
-        case 14:
-            return "SELECT People, Status, COUNT(*) FROM TimeRegister GROUP BY People, Status";
-        default:
-            return "SELECT Category, Subcategory, Status, COUNT(*) FROM TimeRegister "
-                   "GROUP BY Category, Subcategory, Status";
-    }
-}
 
 // 100,000 entries; KAIROVA_BENCH_ENTRIES asks for another size (1000000 for the large check).
 int Entries() {
@@ -64,48 +29,146 @@ int Entries() {
     return entries > 0 ? entries : 100000;
 }
 
-QString Database(benchmark::State& state) {
-    static const QString path = BenchData::CachedDatabase(Entries());
-    if (path.isEmpty())
-        state.SkipWithError("the benchmark database could not be made");
-    return path;
+// The benchmark database, and beside it a copy with the GROUP BY's indexes.
+struct Databases {
+    QString plain;
+    QString indexed;
+};
+
+const Databases& Files() {
+    static const Databases files = [] {
+        Databases made{BenchData::CachedDatabase(Entries()), QString()};
+        if (made.plain.isEmpty())
+            return made;
+        const QString indexed = made.plain.chopped(4) + QStringLiteral("-indexed.cdb");
+        QFile::remove(indexed);
+        sqlite3* db = nullptr;
+        if (QFile::copy(made.plain, indexed) &&
+            sqlite3_open(QFile::encodeName(indexed).constData(), &db) == SQLITE_OK &&
+            sqlite3_exec(db, BareAnalysis::GroupByIndexes(), nullptr, nullptr, nullptr) == SQLITE_OK)
+            made.indexed = indexed;
+        sqlite3_close(db);
+        return made;
+    }();
+    return files;
 }
 
-void BM_Analysis(benchmark::State& state) {
-    const QString path = Database(state);
-    AppDatabase.SetPath(path);
+sqlite3* OpenReadOnly(const QString& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    return db;
+}
+
+std::vector<BareAnalysis::Row> ProgramRows(const AnalysisResult& result) {
+    std::vector<BareAnalysis::Row> rows;
+    for (const AnalysisRow& row : result.rows)
+        rows.push_back({row.id.toStdString(), row.name.toStdString(), row.type.toStdString(),
+                        row.figure.toStdString(), row.priority.toStdString(), row.urgent.toStdString()});
+    return rows;
+}
+
+void ReportFirstDifference(const std::vector<BareAnalysis::Row>& rows,
+                           const std::vector<BareAnalysis::Row>& other) {
+    auto text = [](const BareAnalysis::Row& row) {
+        return row.id + "|" + row.name + "|" + row.type + "|" + row.figure + "|" + row.priority + "|" +
+               row.urgent;
+    };
+    for (size_t i = 0; i < std::max(rows.size(), other.size()); ++i) {
+        const std::string a = i < rows.size() ? text(rows[i]) : "(none)";
+        const std::string b = i < other.size() ? text(other[i]) : "(none)";
+        if (a != b) {
+            std::fprintf(stderr, "row %zu: program %s, baseline %s\n", i, a.c_str(), b.c_str());
+            return;
+        }
+    }
+}
+
+template <typename F>
+double Milliseconds(F&& run) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void SetRatioCounters(benchmark::State& state, const char* name, const std::vector<double>& ratios) {
+    state.counters[name] = Median(ratios);
+    state.counters[std::string(name) + "_min"] = *std::min_element(ratios.begin(), ratios.end());
+    state.counters[std::string(name) + "_max"] = *std::max_element(ratios.begin(), ratios.end());
+}
+
+void BM_AnalysisAgainstBareLoops(benchmark::State& state) {
+    const Databases& files = Files();
+    if (files.indexed.isEmpty()) {
+        state.SkipWithError("the benchmark databases could not be made");
+        return;
+    }
+    const int kind = int(state.range(0));
+    const QDateTime now = Clock::Now();
     CPeriod all;
     all.SetCommand(ID_PERIOD_ALL);
-    const int kind = int(state.range(0));
-    size_t rows = 0;
+    // Every side starts on a connection of its own, with nothing of the file in its cache yet.
+    AppDatabase.SetPath(QString());
+    AppDatabase.SetPath(files.plain);
+    sqlite3* fair = OpenReadOnly(files.plain);
+    sqlite3* grouped = OpenReadOnly(files.indexed);
+    AnalysisResult result;
+    std::vector<BareAnalysis::Row> fairRows, groupedRows;
+    std::vector<double> program, loop, groupBy, fairRatios, groupByRatios;
     for (auto _ : state) {
-        const AnalysisResult result = RunAnalysis(kind, all, Clock::Now());
-        rows = result.rows.size();
-        benchmark::DoNotOptimize(rows);
-    }
-    state.counters["rows"] = double(rows);
-}
-
-void BM_GroupByBaseline(benchmark::State& state) {
-    const QString path = Database(state);
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    const std::string sql = BaselineQuery(int(state.range(0)));
-    size_t groups = 0;
-    for (auto _ : state) {
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
-        groups = 0;
-        int64_t check = 0;
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            for (int i = 0; i < sqlite3_column_count(stmt); ++i) check += sqlite3_column_int64(stmt, i);
-            ++groups;
+        double times[3] = {};
+        // The three in turn, each first in one iteration of three.
+        for (int i = 0; i < 3; ++i) {
+            switch ((i + program.size()) % 3) {
+                case 0:
+                    times[0] = Milliseconds([&] { result = RunAnalysis(kind, all, now); });
+                    break;
+                case 1:
+                    times[1] = Milliseconds([&] {
+                        fairRows =
+                            BareAnalysis::Run(fair, kind, BareAnalysis::Source::ProgramStatement, now.date());
+                    });
+                    break;
+                default:
+                    times[2] = Milliseconds([&] {
+                        groupedRows =
+                            BareAnalysis::Run(grouped, kind, BareAnalysis::Source::GroupBy, now.date());
+                    });
+                    break;
+            }
         }
-        sqlite3_finalize(stmt);
-        benchmark::DoNotOptimize(check);
+        if (program.empty()) {
+            state.counters["first_program_ms"] = times[0];
+            state.counters["first_fair_loop_ms"] = times[1];
+            state.counters["first_group_by_ms"] = times[2];
+        }
+        program.push_back(times[0]);
+        loop.push_back(times[1]);
+        groupBy.push_back(times[2]);
+        fairRatios.push_back(times[0] / times[1]);
+        groupByRatios.push_back(times[0] / times[2]);
+        state.SetIterationTime(times[0] / 1000);
     }
-    sqlite3_close(db);
-    state.counters["rows"] = double(groups);
+    sqlite3_close(fair);
+    sqlite3_close(grouped);
+    const std::vector<BareAnalysis::Row> rows = ProgramRows(result);
+    if (rows != fairRows || rows != groupedRows) {
+        ReportFirstDifference(rows, rows != fairRows ? fairRows : groupedRows);
+        state.SkipWithError(rows != fairRows ? "the fair loop gave other rows than the program"
+                                             : "the GROUP BY gave other rows than the program");
+        return;
+    }
+    state.counters["rows"] = double(rows.size());
+    state.counters["program_ms"] = Median(program);
+    state.counters["fair_loop_ms"] = Median(loop);
+    state.counters["group_by_ms"] = Median(groupBy);
+    SetRatioCounters(state, "fair_ratio", fairRatios);
+    SetRatioCounters(state, "group_by_ratio", groupByRatios);
 }
 
 }  // namespace
@@ -113,13 +176,12 @@ void BM_GroupByBaseline(benchmark::State& state) {
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    // Each kind right beside its baseline, so both see the same machine.
-    for (int kind = 0; kind < kAnalysisKindCount; ++kind) {
-        benchmark::RegisterBenchmark("BM_Analysis", BM_Analysis)->Arg(kind)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_GroupByBaseline", BM_GroupByBaseline)
+    for (int kind = 0; kind < kAnalysisKindCount; ++kind)
+        benchmark::RegisterBenchmark("BM_AnalysisAgainstBareLoops", BM_AnalysisAgainstBareLoops)
             ->Arg(kind)
-            ->Unit(benchmark::kMillisecond);
-    }
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(15);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
