@@ -159,6 +159,19 @@
     </message>
 </context>
 <context>
+    <name>CEntryLineEdit</name>
+    <message>
+        <source>1:30 Write report @role +person #category/subcategory !4 ^2 yesterday</source>
+        <extracomment>What the one-line entry takes, shown while it is empty.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One-line entry</source>
+        <extracomment>The one-line entry&apos;s name, for a screen reader.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CEntryTimer</name>
     <message>
         <source>The timer has been running for %1. Was it forgotten? Yes stops it and opens its entry, where you can correct the time; No lets it run on.</source>

@@ -3,6 +3,7 @@
 #include "tests/support/CScriptedPrompts.h"
 #include "tests/support/WidgetEvents.h"
 #include "ui/main/CAwayQuestion.h"
+#include "ui/main/CEntryLineEdit.h"
 #include "ui/main/CEntryTimer.h"
 #include "ui/main/CMainFrame.h"
 #include "ui/main/CMainView.h"
@@ -10,9 +11,13 @@
 #include "ui/main/CTimeRangeDlg.h"
 #include "ui/main/Commands.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDialog>
 #include <QMenu>
+#include <QPainter>
+#include <QTest>
 
 using MainWindowPictures = PictureTest;
 
@@ -77,6 +82,28 @@ TEST_F(MainWindowPictures, TimerRunning) {
     frame.Timer()->OnMinute();
     ShowFilled(frame);
     SavePicture(frame, "main-timer-running", {frame.windowTitle()});
+    frame.close();
+}
+
+// The one-line entry, typed up to the key person: the people's names are offered under it. The
+// list of names is a window of its own, drawn over the window's picture where it shows.
+TEST_F(MainWindowPictures, EntryLineWithItsNamesOffered) {
+    CMainFrame frame;
+    frame.resize(480, 420);
+    ShowFilled(frame);
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    CEntryLineEdit& line = *frame.EntryLine();
+    line.setFocus();
+    QTest::keyClicks(&line, QStringLiteral("0:40 Write release notes @Developer +"));
+    QAbstractItemView& names = *line.Completer()->popup();
+    ASSERT_TRUE(names.isVisible());
+    const QString path = SavePicture(frame, "main-entry-line-completion");
+    QPixmap picture = frame.grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(frame.mapFromGlobal(names.mapToGlobal(QPoint(0, 0))), names.grab());
+    painter.end();
+    EXPECT_TRUE(picture.save(path));
     frame.close();
 }
 

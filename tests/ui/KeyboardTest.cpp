@@ -13,6 +13,7 @@
 #include "ui/edit/CTimeEntrySheet.h"
 #include "ui/edit/CTimeRegister1.h"
 #include "ui/edit/CTimeRegister2.h"
+#include "ui/main/CEntryLineEdit.h"
 #include "ui/main/CMainFrame.h"
 #include "ui/main/CModeBar.h"
 #include "ui/main/CRecordListCtrl.h"
@@ -200,7 +201,15 @@ TEST_F(Keyboard, EveryWindowTabsTopToBottom) {
          {"basicRadio", "basicList", "advancedRadio", "advancedList", "analyzeButton", "cancelButton"}},
         {"about", [] { return std::make_unique<CAboutDlg>(); }, {"visitWebsite", "emailUs", "OK"}},
         {"chart", [] { return std::make_unique<CChartWnd>(); }, {}},
-        {"main window", [] { return std::make_unique<CMainFrame>(); }, {"modeBar", "recordList"}},
+        {"main window",
+         [] {
+             auto frame = std::make_unique<CMainFrame>();
+             // The tool bar shows its widgets once it has been laid out on the screen.
+             frame->show();
+             frame->hide();
+             return frame;
+         },
+         {"entryLine", "modeBar", "recordList"}},
         {"search",
          [] { return std::make_unique<CSearchDlg>(); },
          {"findText", "inDescription", "inNote", "search", "Cancel"}},
@@ -316,6 +325,8 @@ TEST_F(Keyboard, TabReachesTheModeBarWhoseKeysPopItsMenus) {
     ShowActive(frame);
     CModeBar& bar = *frame.ModeBar();
     frame.View()->List()->setFocus();
+    Key(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), frame.EntryLine());
     Key(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), &bar);
 

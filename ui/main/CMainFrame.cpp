@@ -5,6 +5,7 @@
 #include "platform/ResourceIcon.h"
 #include "resources/StringTable.h"
 #include "ui/main/CElidedLabel.h"
+#include "ui/main/CEntryLineEdit.h"
 #include "ui/main/CEntryTimer.h"
 #include "ui/main/CMainView.h"
 #include "ui/main/CModeBar.h"
@@ -41,6 +42,12 @@ QList<QKeySequence> Keys(const QKeySequence& key, QKeySequence::StandardKey stan
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(AppTitle());
+    // The bars first: Tab goes top to bottom, from the one-line entry in the tool bar to the mode
+    // bar and the list, and back to the line (the window's own focus goes to the list, so a tab
+    // stop made after the list would lead back to it).
+    BuildActions();
+    BuildMenus();
+    BuildToolBar();
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -54,12 +61,11 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     layout->addWidget(m_view, 1);
     setCentralWidget(client);
     setFocusProxy(m_view);
-
-    BuildActions();
-    BuildMenus();
-    BuildToolBar();
+    // A new window starts in the mode bar, as before the one-line entry came first.
+    m_modeBar->setFocus();
     BuildTimer();
     connect(m_modeBar, &CModeBar::CommandChosen, this, &CMainFrame::OnCommand);
+    connect(m_entryLine, &CEntryLineEdit::Entered, this, &CMainFrame::OnEntryLine);
     m_view->SetModeBar(m_modeBar);
     resize(sizeHint());
 }
@@ -101,6 +107,10 @@ void CMainFrame::BuildActions() {
 
     // A desktop window closes with Ctrl+Q like its neighbours.
     AddKey(QStringLiteral("quit"), Keys(Qt::CTRL | Qt::Key_Q, QKeySequence::Quit), [this] { close(); });
+    AddKey(QStringLiteral("entryLine"), {Qt::CTRL | Qt::Key_L}, [this] {
+        m_entryLine->setFocus(Qt::ShortcutFocusReason);
+        m_entryLine->selectAll();
+    });
     // The mode bar's menus, by the first letters of the titles they show while open.
     AddKey(QStringLiteral("modeMenu"), {Qt::ALT | Qt::Key_W}, [this] { m_modeBar->OpenMenu(0); });
     AddKey(QStringLiteral("periodMenu"), {Qt::ALT | Qt::Key_F}, [this] { m_modeBar->OpenMenu(1); });
@@ -143,11 +153,12 @@ void CMainFrame::BuildToolBar() {
     m_toolBar->addAction(Action(ID_TIMER));
     m_toolBar->addAction(Action(ID_REPORT_SEARCH));
     m_toolBar->addAction(Action(ID_REPORT_SHOW_CHART));
-    // Help stands at the right end of the bar.
-    auto* spacer = new QWidget(m_toolBar);
-    spacer->setObjectName(QStringLiteral("helpSpacer"));
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_toolBar->addWidget(spacer);
+    // The one-line entry takes the bar's room between the commands and Help, which stands at its
+    // right end: above the list, and no row of the list's height taken.
+    m_entryLine = new CEntryLineEdit(m_toolBar);
+    m_entryLine->setObjectName(QStringLiteral("entryLine"));
+    m_entryLine->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_toolBar->addWidget(m_entryLine);
     m_toolBar->addAction(Action(ID_TOOLS_HELP));
 }
 
@@ -178,10 +189,24 @@ void CMainFrame::BuildTimer() {
 }
 
 void CMainFrame::OnTimer() {
-    if (m_timer->IsRunning())
+    if (m_timer->IsRunning()) {
         m_timer->Stop(Clock::Now());
-    else
-        m_timer->Start(QString());
+        return;
+    }
+    // What it is for is what the line says, when it says something that can be stored.
+    const QString line = m_entryLine->text().trimmed();
+    if (!line.isEmpty() && !m_entryLine->TakeEntry())
+        return;
+    if (m_timer->Start(line))
+        m_entryLine->setText(QString());
+}
+
+void CMainFrame::OnEntryLine() {
+    if (QApplication::activeModalWidget())
+        return;
+    const std::optional<NamedEntry> entry = m_entryLine->TakeEntry();
+    if (entry && m_view->StoreEntryLine(*entry))
+        m_entryLine->setText(QString());
 }
 
 void CMainFrame::ShowTimer() {

@@ -7,14 +7,16 @@
 #include <functional>
 
 class CElidedLabel;
+class CEntryLineEdit;
 class CEntryTimer;
 class CMainView;
 class CModeBar;
 class QSystemTrayIcon;
 class QToolBar;
 
-// The program's top-level window: the "Report" and "Tools" menus, the tool bar, the mode bar and
-// the main view, and while the timer runs a bar at the bottom with its time. A command goes to
+// The program's top-level window: the "Report" and "Tools" menus, the tool bar with the one-line
+// entry, the mode bar and the main view, and while the timer runs a bar at the bottom with its
+// time. A command goes to
 // the view first, then to the frame, then to the application's handler; one nobody handles does
 // nothing.
 class CMainFrame : public QMainWindow {
@@ -35,6 +37,7 @@ public:
     CModeBar* ModeBar() const { return m_modeBar; }
     QToolBar* ToolBar() const { return m_toolBar; }
     CEntryTimer* Timer() const { return m_timer; }
+    CEntryLineEdit* EntryLine() const { return m_entryLine; }
     // The bottom bar's text while the timer runs.
     CElidedLabel* TimerLabel() const { return m_timerLabel; }
     // The desktop's tray icon, where the desktop has a tray; nullptr elsewhere.
@@ -60,14 +63,18 @@ private:
     void BuildMenus();
     void BuildToolBar();
     void BuildTimer();
-    // Starts the timer, or stops the one running (the Start timer / Stop timer command).
+    // Starts the timer for what the one-line entry says, or stops the one running (the Start timer
+    // / Stop timer command).
     void OnTimer();
+    // Enter in the one-line entry: the entry stored as the sheet stores it, and the line emptied.
+    void OnEntryLine();
     // The timer's command, the title, the bottom bar and the tray as the timer stands.
     void ShowTimer();
 
     CModeBar* m_modeBar;
     CMainView* m_view;
     QToolBar* m_toolBar = nullptr;
+    CEntryLineEdit* m_entryLine = nullptr;
     CEntryTimer* m_timer = nullptr;
     CElidedLabel* m_timerLabel = nullptr;
     QSystemTrayIcon* m_tray = nullptr;
