@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <cmath>
 #include <vector>
@@ -241,6 +242,48 @@ EntryLineParse ParseEntryLine(const QString& line, const QDate& today) {
             break;
     }
     return reader.Parse();
+}
+
+namespace {
+
+// A name as a mark word carries it: quoted where a space, or a slash in a category, would end it.
+QString LineName(QString name) {
+    name.remove(kQuote);
+    if (name.contains(u' ') || name.contains(u'/'))
+        return kQuote + name + kQuote;
+    return name;
+}
+
+// A description word as it reads back as description: quoted where it would read as more.
+QString LineDescriptionWord(const QString& word) {
+    const EntryLineParse alone = ParseEntryLine(word, QDate(2000, 1, 1));
+    return !alone.error && alone.entry.description == word ? word : kQuote + word + kQuote;
+}
+
+}  // namespace
+
+QString EntryLineText(const NamedEntry& entry) {
+    QStringList words;
+    for (const QString& word : QString(entry.description).remove(kQuote).split(u' ', Qt::SkipEmptyParts))
+        words << LineDescriptionWord(word);
+    for (const QString& role : entry.roles) words << u'@' + LineName(role);
+    if (!entry.person.isEmpty())
+        words << u'+' + LineName(entry.person);
+    if (!entry.category.isEmpty()) {
+        words << u'#' + LineName(entry.category) +
+                     (entry.subcategory.isEmpty() ? QString() : u'/' + LineName(entry.subcategory));
+    }
+    if (entry.importance)
+        words << u'!' + QString::number(*entry.importance);
+    if (entry.urgency)
+        words << u'^' + QString::number(*entry.urgency);
+    if (entry.minutes)
+        words << QStringLiteral("%1:%2")
+                     .arg(*entry.minutes / kMinutesPerHour)
+                     .arg(*entry.minutes % kMinutesPerHour, 2, 10, QChar(u'0'));
+    if (entry.day)
+        words << entry.day->toString(Qt::ISODate);
+    return words.join(u' ');
 }
 
 EntryLineWord EntryLineWordAt(const QString& line, int cursor) {

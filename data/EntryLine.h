@@ -34,6 +34,12 @@ struct EntryLineParse {
 // Reads `line`; day words are taken relative to `today`.
 EntryLineParse ParseEntryLine(const QString& line, const QDate& today);
 
+// `entry` written as a line that reads back as it: the description, whose words that would read
+// as a mark, a duration or a day are quoted, then the roles, the person, the category and the
+// levels, with names quoted where they hold a space or a slash, then the duration and the day
+// when set. Quote marks cannot be written and are left out; the status and the note too.
+QString EntryLineText(const NamedEntry& entry);
+
 // The kind of name a mark word asks for, for completing it from the named lists.
 enum class EntryLineName { None, Role, Person, Category, Subcategory };
 

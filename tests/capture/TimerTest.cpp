@@ -1,11 +1,14 @@
 #include "data/CAdoConnection.h"
 #include "tests/capture/CaptureFixture.h"
+#include "tests/support/WidgetEvents.h"
 #include "ui/edit/CTimeRegister1.h"
 #include "ui/edit/CTimeRegister2.h"
 #include "ui/main/CElidedLabel.h"
 #include "ui/main/CEntryTimer.h"
 #include "ui/main/CMainFrame.h"
+#include "ui/main/CMainListModel.h"
 #include "ui/main/CMainView.h"
+#include "ui/main/CRecordListCtrl.h"
 #include "ui/main/Commands.h"
 
 #include <QAction>
@@ -140,4 +143,39 @@ TEST_F(Timer, WhatItWasStartedForFillsTheSheet) {
               "Write report|2024-03-14|42|Anna|Work|Docs|4|2");
     EXPECT_EQ(Query("SELECT R.Name FROM RoleTime L JOIN Role R ON R.ID = L.Role ORDER BY L.ID"),
               "Developer\nReviewer");
+}
+
+// Continue on an entry starts the timer for what the entry was for, in the one-line entry's words
+// with its names quoted; stopped, the timer stores an entry like it, of its own time and day. A
+// timer running for something else is stopped first, through its sheet.
+TEST_F(Timer, ContinueOnAnEntryRunsTheTimerForWhatItWasFor) {
+    Seed({"INSERT INTO Role VALUES(2,'Team lead',1,'')", "INSERT INTO Role VALUES(3,'Writer',2,'')",
+          "INSERT INTO People VALUES(2,'Anna Berg',1,'')", "INSERT INTO Category VALUES(2,'Work',1,'')",
+          "INSERT INTO Subcategory VALUES(2,'Code review',1,2,'')",
+          "INSERT INTO TimeRegister VALUES(1,'Fix 1:30 bug','2024-03-13',65,2,2,2,1,'note',4,2)",
+          "INSERT INTO RoleTime VALUES(1,2,1)", "INSERT INTO RoleTime VALUES(2,3,1)",
+          "INSERT INTO Autonumber VALUES('TimeRegister',1)", "INSERT INTO Autonumber VALUES('RoleTime',2)"});
+    SetNow(At(0, 9, 0));
+    CMainFrame& frame = Restart();
+    frame.View()->RefreshList(WorkingMode::TimeRegister);
+    ASSERT_TRUE(frame.Timer()->Start("Other"));
+    QStringList sheets;
+    m_prompts.ChooseMenuItem("Continue");
+    ReadNextSheet(sheets);
+    CRecordListCtrl* list = frame.View()->List();
+    RightClick(list->viewport(), list->visualRect(frame.View()->Model()->index(0, 2)).center());
+    EXPECT_EQ(sheets, QStringList({"0:01 3/14/2024 Other"}));
+    const QString line = "Fix \"1:30\" bug @\"Team lead\" @Writer +\"Anna Berg\" #Work/\"Code review\" !4 ^2";
+    EXPECT_EQ(Query("SELECT Line FROM Timer"), line);
+
+    SetNow(At(0, 9, 20));
+    ReadNextSheet(sheets);
+    ToggleTimer();
+    const QString fields =
+        "SELECT Description, People, Category, Subcategory, Importance, Urgency FROM "
+        "TimeRegister WHERE ID = ";
+    EXPECT_EQ(Query(fields + "3"), Query(fields + "1"));
+    EXPECT_EQ(Query("SELECT OccurTime, Duration FROM TimeRegister WHERE ID = 3"), "2024-03-14|20");
+    const QString roles = "SELECT Role FROM RoleTime WHERE TimeRegister = ";
+    EXPECT_EQ(Query(roles + "3 ORDER BY ID"), Query(roles + "1 ORDER BY ID"));
 }

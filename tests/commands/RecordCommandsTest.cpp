@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -272,6 +273,45 @@ TEST_F(RecordCommands, DeleteKeyAndContextMenuDeleteTheRowTheyPointAt) {
     EXPECT_EQ(Column(2), QStringList());
     EXPECT_EQ(Labels(), "Total: 0 Item / 0:0");
     EXPECT_EQ(Query("SELECT COUNT(*) FROM TimeRegister WHERE ID IN (1, 2)"), "0");
+}
+
+// The menu of a time entry offers Continue and Duplicate; Duplicate opens the sheet filled in from
+// the entry, dated today, and OK stores a new entry with the same fields and roles.
+TEST_F(RecordCommands, DuplicateStoresANewEntryLikeTheRowDatedToday) {
+    QStringList offered;
+    m_prompts.OnMenu([&offered](QMenu& menu) {
+        for (QAction* action : menu.actions()) {
+            if (!action->isSeparator())
+                offered << action->text();
+        }
+        return CScriptedPrompts::FindAction(menu, "Duplicate");
+    });
+    QDate shownDay;
+    m_prompts.OnDialog([&shownDay](QDialog& sheet) {
+        shownDay = RequiredPage(sheet).findChild<QDateEdit*>("date")->date();
+        PressOk(sheet);
+    });
+    RightClick(m_view.List()->viewport(), m_view.List()->visualRect(m_view.Model()->index(0, 2)).center());
+    EXPECT_EQ(offered, QStringList({"&Continue", "D&uplicate", "&Delete"}));
+    EXPECT_EQ(shownDay, QDate(2024, 3, 14));
+    const QString fields =
+        "SELECT Description, Duration, People, Category, Subcategory, Status, Note, Importance, "
+        "Urgency FROM TimeRegister WHERE ID = ";
+    EXPECT_EQ(Query(fields + "4"), Query(fields + "1"));
+    EXPECT_EQ(Query("SELECT OccurTime FROM TimeRegister WHERE ID = 4"), "2024-03-14");
+    const QString roles = "SELECT Role FROM RoleTime WHERE TimeRegister = ";
+    EXPECT_EQ(Query(roles + "4 ORDER BY ID"), Query(roles + "1 ORDER BY ID"));
+    EXPECT_EQ(Column(2), QStringList({"Write", "Read", "Write"}));
+
+    // The named lists' rows are no entries: their menu holds Delete alone.
+    m_view.SetWorkingMode(ID_MODE_ROLES);
+    offered.clear();
+    m_prompts.OnMenu([&offered](QMenu& menu) {
+        for (QAction* action : menu.actions()) offered << action->text();
+        return nullptr;
+    });
+    RightClick(m_view.List()->viewport(), m_view.List()->visualRect(m_view.Model()->index(0, 0)).center());
+    EXPECT_EQ(offered, QStringList({"&Delete"}));
 }
 
 TEST_F(RecordCommands, SearchListsTheMatchingEntriesOfThePeriod) {

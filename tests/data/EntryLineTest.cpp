@@ -155,4 +155,41 @@ TEST(EntryLine, FindsTheNameWordAtTheCursor) {
     }
 }
 
+// An entry written as a line reads back as the same entry, however its words and names would
+// otherwise read; quote marks, which a line cannot hold, are left out.
+TEST(EntryLine, WritesAnEntryAsALineThatReadsBackAsIt) {
+    const auto entry = [](const QString& description, const QStringList& roles, const QString& person,
+                          const QString& category, const QString& subcategory) {
+        NamedEntry e;
+        e.description = description;
+        e.roles = roles;
+        e.person = person;
+        e.category = category;
+        e.subcategory = subcategory;
+        return e;
+    };
+    NamedEntry levels = entry("Write report", {"Developer"}, "Anna", "", "");
+    levels.importance = 4;
+    levels.urgency = 2;
+    NamedEntry timed = entry("x", {}, "", "Work", "");
+    timed.minutes = 95;
+    timed.day = QDate(2026, 12, 20);
+    const std::pair<NamedEntry, const char*> cases[] = {
+        {levels, "Write report @Developer +Anna !4 ^2"},
+        {entry("Plan 1:30 today @home #1 !2", {"Team lead", "Writer"}, "", "", ""),
+         "Plan \"1:30\" \"today\" \"@home\" \"#1\" \"!2\" @\"Team lead\" @Writer"},
+        {entry("x", {}, "Anna Berg", "Home/Garden", "Deep work"),
+         "x +\"Anna Berg\" #\"Home/Garden\"/\"Deep work\""},
+        {timed, "x #Work 1:35 2026-12-20"},
+        {NamedEntry(), ""},
+    };
+    for (const auto& [given, line] : cases) {
+        EXPECT_EQ(EntryLineText(given), line);
+        const EntryLineParse back = ParseEntryLine(EntryLineText(given), kToday);
+        EXPECT_FALSE(back.error) << line;
+        EXPECT_EQ(Fields(back.entry), Fields(given)) << line;
+    }
+    EXPECT_EQ(EntryLineText(entry("Say \"hi\"", {"A \"b\""}, "", "", "")), "Say hi @\"A b\"");
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ui/main/CMainFrame.h"
 #include "ui/main/CMainView.h"
 #include "ui/main/CModeBar.h"
+#include "ui/main/CRecordListCtrl.h"
 #include "ui/main/CTimeRangeDlg.h"
 #include "ui/main/Commands.h"
 
@@ -104,6 +105,21 @@ TEST_F(MainWindowPictures, EntryLineWithItsNamesOffered) {
     painter.drawPixmap(frame.mapFromGlobal(names.mapToGlobal(QPoint(0, 0))), names.grab());
     painter.end();
     EXPECT_TRUE(picture.save(path));
+    frame.close();
+}
+
+// The list's menu on a time entry: Continue, Duplicate and Delete.
+TEST_F(MainWindowPictures, EntryMenuOpen) {
+    CMainFrame frame;
+    ShowFilled(frame);
+    CScriptedPrompts prompts;
+    prompts.OnMenu([](QMenu& menu) -> QAction* {
+        menu.adjustSize();
+        SavePicture(menu, "main-entry-menu");
+        return nullptr;
+    });
+    CRecordListCtrl& list = *frame.View()->List();
+    RightClick(list.viewport(), list.visualRect(list.model()->index(0, 2)).center());
     frame.close();
 }
 

@@ -184,6 +184,7 @@ void CMainFrame::BuildTimer() {
     }
     m_timer = new CEntryTimer(*m_view, this);
     connect(m_timer, &CEntryTimer::Changed, this, &CMainFrame::ShowTimer);
+    connect(m_view, &CMainView::ContinueAsked, this, &CMainFrame::ContinueTimer);
     // Running since an earlier start, or started by another program.
     m_timer->Reload();
 }
@@ -207,6 +208,14 @@ void CMainFrame::OnEntryLine() {
     const std::optional<NamedEntry> entry = m_entryLine->TakeEntry();
     if (entry && m_view->StoreEntryLine(*entry))
         m_entryLine->setText(QString());
+}
+
+void CMainFrame::ContinueTimer(const QString& line) {
+    // A timer running for something else ends first, through its sheet; kept running, it stays.
+    if (m_timer->IsRunning())
+        m_timer->Stop(Clock::Now());
+    if (!m_timer->IsRunning())
+        m_timer->Start(line);
 }
 
 void CMainFrame::ShowTimer() {

@@ -68,6 +68,8 @@ private:
     void OnTimer();
     // Enter in the one-line entry: the entry stored as the sheet stores it, and the line emptied.
     void OnEntryLine();
+    // Starts the timer for `line` (Continue on an entry), after stopping the one running.
+    void ContinueTimer(const QString& line);
     // The timer's command, the title, the bottom bar and the tray as the timer stands.
     void ShowTimer();
 

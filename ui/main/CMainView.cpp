@@ -104,6 +104,7 @@ CMainView::CMainView(QWidget* parent)
     m_list->setFrameShape(QFrame::NoFrame);
     // The list is named by the working mode it shows.
     m_list->setAccessibleName(ModeLabel(CurrentMode));
+    m_list->SetEntryCommands(ListsTimeEntries(CurrentMode));
     m_model = new CMainListModel(*this, this);
     m_list->setModel(m_model);
     m_list->installEventFilter(this);
@@ -194,6 +195,12 @@ bool CMainView::OnCommand(int command) {
         case ID_RECORD_DELETE:
             DeleteRow();
             return true;
+        case ID_RECORD_CONTINUE:
+            ContinueRow();
+            return true;
+        case ID_RECORD_DUPLICATE:
+            DuplicateRow();
+            return true;
         default:
             break;
     }
@@ -242,6 +249,7 @@ void CMainView::SetWorkingMode(int command) {
     }
     CheckCommand(*m_modeMenu, command);
     m_list->setAccessibleName(ModeLabel(CurrentMode));
+    m_list->SetEntryCommands(ListsTimeEntries(CurrentMode));
     if (m_modeBar)
         m_modeBar->SetItemValue(0, ModeLabel(CurrentMode));
     RefreshList(CurrentMode);

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class CMainListModel;
@@ -59,6 +60,13 @@ public:
     bool StoreEntryLine(const NamedEntry& given);
     void EditRow(int row);
     void DeleteRow();
+    // The time entry of the selected row, every field set as the sheet shows it; nothing when the
+    // row is no time entry or the entry could not be read.
+    std::optional<NamedEntry> SelectedEntry() const;
+    // The new-entry sheet filled in from the selected row's entry, dated today.
+    void DuplicateRow();
+    // Asks for the timer to start for what the selected row's entry was for (ContinueAsked).
+    void ContinueRow();
     void OnSearch();
     void OnAnalyze();
     void OnShowChart();
@@ -106,6 +114,10 @@ public:
     int SelectedRow() const { return m_selectedRow; }
 
     QSize sizeHint() const override;
+
+signals:
+    // Continue on a time entry: the timer is to run for `line`, in the one-line entry's words.
+    void ContinueAsked(const QString& line);
 
 protected:
     void showEvent(QShowEvent* event) override;

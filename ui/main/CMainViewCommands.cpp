@@ -1,8 +1,12 @@
 // The main view's record commands (new, edit, delete) and its search.
 #include "analysis/AnalysisText.h"
 #include "app/AppState.h"
+#include "data/CAdoConnection.h"
+#include "data/EntryExport.h"
+#include "data/EntryLine.h"
 #include "data/RoleLinks.h"
 #include "platform/CWaitCursor.h"
+#include "platform/Clock.h"
 #include "platform/Prompts.h"
 #include "resources/StringTable.h"
 #include "ui/edit/CCategoryDlg.h"
@@ -162,6 +166,38 @@ bool CMainView::DeleteRecord(int row) const {
             break;
     }
     return true;
+}
+
+std::optional<NamedEntry> CMainView::SelectedEntry() const {
+    const int row = m_selectedRow >= 0 ? m_selectedRow : List()->HeldRow();
+    if (!ListsTimeEntries(CurrentMode) || row < 0 || row >= m_timeRows.Count())
+        return std::nullopt;
+    CAdoRecordset rs(AppDatabase);
+    std::optional<NamedEntry> found;
+    ListNamedEntries(rs, QStringLiteral(" WHERE TimeRegister.ID = ?"),
+                     {QString::number(m_timeRows.Rows()[row].id)},
+                     [&found](qint64, const NamedEntry& entry) { found = entry; });
+    return found;
+}
+
+void CMainView::DuplicateRow() {
+    std::optional<NamedEntry> entry = SelectedEntry();
+    m_selectedRow = -1;
+    if (!entry)
+        return;
+    entry->day = Clock::Now().date();
+    NewTimeEntryFrom({*entry, {}});
+}
+
+void CMainView::ContinueRow() {
+    std::optional<NamedEntry> entry = SelectedEntry();
+    m_selectedRow = -1;
+    if (!entry)
+        return;
+    // The timer counts its own time and day.
+    entry->minutes.reset();
+    entry->day.reset();
+    emit ContinueAsked(EntryLineText(*entry));
 }
 
 void CMainView::SetSearch(const QString& condition, const QStringList& params) {

@@ -60,7 +60,7 @@ CRecordListCtrl::CRecordListCtrl(QWidget* parent) : QTableView(parent) {
 
     m_holdTimer.setSingleShot(true);
     m_holdTimer.setInterval(QGuiApplication::styleHints()->mousePressAndHoldInterval());
-    connect(&m_holdTimer, &QTimer::timeout, this, [this] { ShowDeleteMenu(m_pressPos); });
+    connect(&m_holdTimer, &QTimer::timeout, this, [this] { ShowRecordMenu(m_pressPos); });
 }
 
 void CRecordListCtrl::SetStrips(bool strips) {
@@ -129,7 +129,7 @@ void CRecordListCtrl::contextMenuEvent(QContextMenuEvent* event) {
         ShowKeyboardMenu();
         return;
     }
-    ShowDeleteMenu(event->pos());
+    ShowRecordMenu(event->pos());
 }
 
 void CRecordListCtrl::keyPressEvent(QKeyEvent* event) {
@@ -151,7 +151,7 @@ void CRecordListCtrl::keyPressEvent(QKeyEvent* event) {
 void CRecordListCtrl::ShowKeyboardMenu() {
     // From the keyboard the menu acts on the current row, as a press on it would.
     m_heldRow = currentIndex().row();
-    ShowDeleteMenu(m_heldRow >= 0 ? visualRect(currentIndex()).center() : QPoint(0, 0));
+    ShowRecordMenu(m_heldRow >= 0 ? visualRect(currentIndex()).center() : QPoint(0, 0));
 }
 
 void CRecordListCtrl::changeEvent(QEvent* event) {
@@ -162,16 +162,25 @@ void CRecordListCtrl::changeEvent(QEvent* event) {
         FollowScheme();
 }
 
-void CRecordListCtrl::ShowDeleteMenu(const QPoint& viewportPos) {
+void CRecordListCtrl::ShowRecordMenu(const QPoint& viewportPos) {
     m_holdTimer.stop();
     m_holdShown = true;
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("recordMenu"));
-    QAction* deleteAction = menu.addAction(tr("&Delete"));
-    // Away from the rows there is nothing to delete; a row selected earlier is not the one meant.
-    deleteAction->setEnabled(m_heldRow >= 0);
-    if (Prompts::PopupMenu(menu, viewport()->mapToGlobal(viewportPos)) == deleteAction)
-        emit CommandChosen(ID_RECORD_DELETE, m_heldRow);
+    const auto addCommand = [&menu](const QString& text, int command) {
+        QAction* action = menu.addAction(text);
+        action->setData(command);
+    };
+    if (m_entryCommands) {
+        addCommand(tr("&Continue"), ID_RECORD_CONTINUE);
+        addCommand(tr("D&uplicate"), ID_RECORD_DUPLICATE);
+        menu.addSeparator();
+    }
+    addCommand(tr("&Delete"), ID_RECORD_DELETE);
+    // Away from the rows there is nothing to act on; a row selected earlier is not the one meant.
+    for (QAction* action : menu.actions()) action->setEnabled(m_heldRow >= 0 && !action->isSeparator());
+    if (QAction* chosen = Prompts::PopupMenu(menu, viewport()->mapToGlobal(viewportPos)))
+        emit CommandChosen(chosen->data().toInt(), m_heldRow);
 }
 
 void CRecordListCtrl::MeasureRows() {

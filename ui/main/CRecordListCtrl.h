@@ -12,9 +12,10 @@ constexpr int kRowStatusRole = Qt::UserRole + 1;
 // The record list: one row per record, full-row single selection, no header, rows as high as the
 // font. Texts are coloured by the row's status and odd rows can have a strip, in the colours of the
 // desktop's light or dark scheme (each text keeps at least 4.5:1 against its row), and a right
-// click, a long press, the menu key or Shift+F10 offers "Delete", which goes to the owner as
-// ID_RECORD_DELETE together with the row the press went down on (from the keyboard, the current
-// row); with no row there the menu's Delete is disabled. The Delete key sends that command for
+// click, a long press, the menu key or Shift+F10 offers "Delete", and for time entries "Continue"
+// and "Duplicate" before it, which go to the owner as ID_RECORD_DELETE, ID_RECORD_CONTINUE and
+// ID_RECORD_DUPLICATE together with the row the press went down on (from the keyboard, the current
+// row); with no row there the menu's commands are disabled. The Delete key sends that command for
 // the current row at once.
 class CRecordListCtrl : public QTableView {
     Q_OBJECT
@@ -23,6 +24,9 @@ public:
 
     void SetStrips(bool strips);
     bool Strips() const { return m_strips; }
+
+    // Whether the rows are time entries, whose menu offers Continue and Duplicate.
+    void SetEntryCommands(bool entries) { m_entryCommands = entries; }
 
     // The row under the last press, -1 when it hit no row (and before the first press).
     int HeldRow() const { return m_heldRow; }
@@ -56,12 +60,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void ShowDeleteMenu(const QPoint& viewportPos);
+    void ShowRecordMenu(const QPoint& viewportPos);
     void ShowKeyboardMenu();
     void MeasureRows();
     void FollowScheme();
 
     bool m_strips = true;
+    bool m_entryCommands = false;
     int m_heldRow = -1;
     QTimer m_holdTimer;
     QPoint m_pressPos;

@@ -21,7 +21,9 @@ enum Command {
     ID_MODE_ANALYSIS = 32781,
     ID_RECORD_DELETE = 32812,
     ID_SHEET_SPLIT = 32799,
-    ID_TIMER = 32815,  // starts the timer, or stops the one running
+    ID_TIMER = 32815,             // starts the timer, or stops the one running
+    ID_RECORD_CONTINUE = 32816,   // starts the timer for what a time entry was for
+    ID_RECORD_DUPLICATE = 32817,  // a new entry like a time entry, dated today
 };
 
 // The working-mode menu's command of a mode, and the mode of one of its commands.
