@@ -69,7 +69,7 @@ QString MainQuery(const AnalysisKindRow& kind) {
 
 // The priority comparisons: one line per item with its priority and weighted levels; the
 // comparison by category follows each category with all its subcategories.
-void AddPriorityLines(AnalysisSubject subject, CAdoRecordset& row, CAdoRecordset& subRs,
+void AddPriorityLines(AnalysisSubject subject, CAdoRecordset& row, const Subcategories& subcategories,
                       const CAnalysisRecords& records, std::vector<AnalysisRow>& rows) {
     const AnalysisBy by = ItemsBy(subject);
     AnalysisRow line;
@@ -84,15 +84,15 @@ void AddPriorityLines(AnalysisSubject subject, CAdoRecordset& row, CAdoRecordset
     }
     line.type = QStringLiteral("0");
     rows.push_back(std::move(line));
-    ForEachRow(subRs, SubcategoriesQuery(id), [&](CAdoRecordset& sub) {
+    for (const SubcategoryRow& sub : subcategories.value(id)) {
         AnalysisRow subLine;
-        subLine.id = sub.GetFieldText(0);
-        subLine.name = SubcategoryLineName(sub.GetFieldText(1));
-        subLine.priority = sub.GetFieldText(2);
+        subLine.id = sub.id;
+        subLine.name = SubcategoryLineName(sub.name);
+        subLine.priority = sub.priority;
         subLine.type = QStringLiteral("1");
         SetMeans(subLine, records.WeightedLevels(AnalysisBy::Subcategory, TextToInt64(subLine.id), id));
         rows.push_back(std::move(subLine));
-    });
+    }
 }
 
 void AddStatusRows(std::vector<AnalysisRow>& rows, const CAnalysisRecords& records, AnalysisBy by,
@@ -102,7 +102,7 @@ void AddStatusRows(std::vector<AnalysisRow>& rows, const CAnalysisRecords& recor
 
 // The counts by status: one line per item with its number of entries, then its status lines; the
 // count by category breaks a category with entries down by subcategory first.
-void AddStatusLines(AnalysisSubject subject, CAdoRecordset& row, CAdoRecordset& subRs,
+void AddStatusLines(AnalysisSubject subject, CAdoRecordset& row, const Subcategories& subcategories,
                     const CAnalysisRecords& records, std::vector<AnalysisRow>& rows) {
     const AnalysisBy by = ItemsBy(subject);
     AnalysisRow line;
@@ -120,10 +120,10 @@ void AddStatusLines(AnalysisSubject subject, CAdoRecordset& row, CAdoRecordset& 
         AddStatusRows(rows, records, by, idText, -1);
         return;
     }
-    ForEachRow(subRs, SubcategoriesQuery(id), [&](CAdoRecordset& sub) {
+    for (const SubcategoryRow& sub : subcategories.value(id)) {
         AnalysisRow subLine;
-        subLine.id = sub.GetFieldText(0);
-        subLine.name = SubcategoryLineName(sub.GetFieldText(1));
+        subLine.id = sub.id;
+        subLine.name = SubcategoryLineName(sub.name);
         subLine.type = QStringLiteral("1");
         const QString subIdText = subLine.id;
         const uint32_t subCount =
@@ -132,7 +132,7 @@ void AddStatusLines(AnalysisSubject subject, CAdoRecordset& row, CAdoRecordset& 
         rows.push_back(std::move(subLine));
         if (subCount > 0)
             AddStatusRows(rows, records, AnalysisBy::Subcategory, subIdText, id);
-    });
+    }
 }
 
 }  // namespace
@@ -157,13 +157,14 @@ AnalysisResult RunAdvancedAnalysis(int kind, const CPeriod& period, const QDateT
     result.columnSet = analysis.columnSet;
     CAnalysisRecords records(ItemsBy(analysis.subject));
     LoadRecords(ItemsOf(analysis.subject), FiguresOf(analysis), period, now, records);
+    const Subcategories subcategories =
+        analysis.subject == AnalysisSubject::Category ? ReadSubcategories() : Subcategories();
     CAdoRecordset rs(AppDatabase);
-    CAdoRecordset subRs(AppDatabase);
     ForEachRow(rs, MainQuery(analysis), [&](CAdoRecordset& row) {
         if (priorities)
-            AddPriorityLines(analysis.subject, row, subRs, records, result.rows);
+            AddPriorityLines(analysis.subject, row, subcategories, records, result.rows);
         else
-            AddStatusLines(analysis.subject, row, subRs, records, result.rows);
+            AddStatusLines(analysis.subject, row, subcategories, records, result.rows);
     });
     result.countLabel = CountLabelText(int(result.rows.size()));
     return result;

@@ -7,7 +7,9 @@
 #include "data/SqlHelpers.h"
 #include "ui/main/CPeriod.h"
 
+#include <optional>
 #include <sqlite3.h>
+#include <utility>
 
 namespace {
 
@@ -53,28 +55,59 @@ AnalysisRecord FiguresRecord(CAdoRecordset& row, EntryFigures figures) {
     return record;
 }
 
+// Every row of the figures, in a loop of its own: a long query's rows go straight to `take`.
+template <typename Take>
+bool ReadFigures(CountedItems items, EntryFigures figures, const CPeriod& period, const QDateTime& now,
+                 Take&& take) {
+    CAdoRecordset rs(AppDatabase);
+    if (!OpenInRun(rs, EntryFiguresQuery(items, figures, period.Days(now), g_kept)))
+        return false;
+    for (; !rs.IsEOF(); rs.MoveNext()) take(FiguresRecord(rs, figures));
+    return true;
+}
+
 }  // namespace
 
 bool ForEachFiguresRow(CountedItems items, EntryFigures figures, const CPeriod& period, const QDateTime& now,
                        const std::function<void(const AnalysisRecord&)>& visit) {
-    CAdoRecordset rs(AppDatabase);
-    return ForEachRow(rs, EntryFiguresQuery(items, figures, period.Days(now), g_kept),
-                      [&](CAdoRecordset& row) { visit(FiguresRecord(row, figures)); });
+    return ReadFigures(items, figures, period, now, visit);
 }
 
 void LoadRecords(CountedItems items, EntryFigures figures, const CPeriod& period, const QDateTime& now,
                  CAnalysisRecords& records) {
-    ForEachFiguresRow(items, figures, period, now,
-                      [&](const AnalysisRecord& record) { records.Add(record); });
+    ReadFigures(items, figures, period, now, [&](const AnalysisRecord& record) { records.Add(record); });
+}
+
+Subcategories ReadSubcategories() {
+    Subcategories subcategories;
+    CAdoRecordset rs(AppDatabase);
+    ForEachRow(rs, SubcategoriesQuery(), [&](CAdoRecordset& row) {
+        subcategories[row.GetFieldInt64(3)].append(
+            {row.GetFieldText(0), row.GetFieldText(1), row.GetFieldText(2)});
+    });
+    return subcategories;
 }
 
 void BeginAnalysisRun() {
     g_unusable = false;
+    // The file's schema is looked at again only once the file changed, here or elsewhere, or the
+    // connection was opened anew.
+    static std::optional<std::pair<quint64, unsigned>> checked;
+    sqlite3* db = AppDatabase.Handle();
+    std::pair<quint64, unsigned> state{AppDatabase.TableVersion("sqlite_master"), 0};
+    if (!db || sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &state.second) != SQLITE_OK)
+        checked.reset();
+    else if (checked == state)
+        return;
     CAdoRecordset rs(AppDatabase);
     g_kept = OpenInRun(rs, EntryTotalsCheck()) && rs.GetFieldInt(0) == 1;
     rs.Close();
     if (!g_kept && !g_unusable)
         MakeEntryViews(AppDatabase);
+    if (db && !g_unusable)
+        checked = state;
+    else
+        checked.reset();
 }
 
 bool DatabaseUnusableInRun() {

@@ -4,6 +4,8 @@
 #include "data/AnalysisStatements.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -20,6 +22,16 @@ void LoadRecords(CountedItems items, EntryFigures figures, const CPeriod& period
 // query did not open.
 bool ForEachFiguresRow(CountedItems items, EntryFigures figures, const CPeriod& period, const QDateTime& now,
                        const std::function<void(const AnalysisRecord&)>& visit);
+
+// A subcategory's line texts as stored.
+struct SubcategoryRow {
+    QString id;
+    QString name;
+    QString priority;
+};
+// The subcategories by category, each category's in list order; read once per run.
+using Subcategories = QHash<qint64, QList<SubcategoryRow>>;
+Subcategories ReadSubcategories();
 
 // Runs `query` on `rs` and hands every row to `visit`, in order; false when the query did not
 // open. Once a query of the run has found the database unusable (locked, unreadable, damaged),

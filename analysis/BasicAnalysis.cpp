@@ -63,8 +63,8 @@ void FillItems(BasicRun& run, AnalysisBy by, CountedItems items, const CPeriod& 
 void FillCategories(BasicRun& run, const CPeriod& period, const QDateTime& now) {
     CAnalysisRecords records(AnalysisBy::Category);
     LoadRecords(CountedItems::Categories, EntryFigures::Minutes, period, now, records);
+    const Subcategories subcategories = ReadSubcategories();
     CAdoRecordset rs(AppDatabase);
-    CAdoRecordset subRs(AppDatabase);
     ForEachRow(
         rs, CountedItemsQuery(CountedItems::Categories, EntryFigures::Minutes), [&](CAdoRecordset& row) {
             AnalysisRow line;
@@ -76,15 +76,15 @@ void FillCategories(BasicRun& run, const CPeriod& period, const QDateTime& now) 
             run.result.rows.push_back(std::move(line));
             ++run.counted;
             // Subcategory minutes are already in the category's, so they stay out of the total.
-            ForEachRow(subRs, SubcategoriesQuery(category), [&](CAdoRecordset& sub) {
+            for (const SubcategoryRow& sub : subcategories.value(category)) {
                 AnalysisRow subLine;
-                subLine.id = sub.GetFieldText(0);
-                subLine.name = SubcategoryLineName(sub.GetFieldText(1));
+                subLine.id = sub.id;
+                subLine.name = SubcategoryLineName(sub.name);
                 subLine.type = QStringLiteral("1");
                 run.Figure(subLine,
                            records.SumDuration(AnalysisBy::Subcategory, TextToInt64(subLine.id), category));
                 run.result.rows.push_back(std::move(subLine));
-            });
+            }
         });
 }
 

@@ -160,6 +160,11 @@ public:
     std::vector<Row> Lines() {
         if (ItemsOf(m_kind) == CountedItems::Levels)
             return LevelLines();
+        if (m_kind.ByCategory()) {
+            CStatement sub(m_db, SubcategoriesQuery().toStdString());
+            while (sub.Step())
+                m_subcategories[sub.Int(3)].push_back({sub.Text(0), Shown(sub.Text(1)), sub.Text(2)});
+        }
         CStatement item(m_db, CountedItemsQuery(ItemsOf(m_kind), FiguresOf(m_kind)).toStdString());
         while (item.Step()) ItemLines(item.Text(0), Shown(item.Text(1)), item.Text(2));
         return std::move(m_rows);
@@ -182,11 +187,12 @@ private:
         m_rows.push_back({id, name, type, "", "", ""});
         if (!Figure(m_rows.back(), sums, priority, -1) || !byCategory)
             return;
-        CStatement sub(m_db, SubcategoriesQuery(std::stoll(id)).toStdString());
-        while (sub.Step()) {
-            const std::string subId = sub.Text(0);
-            m_rows.push_back({subId, "  - " + Shown(sub.Text(1)), "1", "", "", ""});
-            Figure(m_rows.back(), Find(m_figures, std::stoll(subId), std::stoll(id)), sub.Text(2),
+        const auto subcategories = m_subcategories.find(std::stoll(id));
+        if (subcategories == m_subcategories.end())
+            return;
+        for (const Subcategory& sub : subcategories->second) {
+            m_rows.push_back({sub.id, "  - " + sub.name, "1", "", "", ""});
+            Figure(m_rows.back(), Find(m_figures, std::stoll(sub.id), std::stoll(id)), sub.priority,
                    std::stoll(id));
         }
     }
@@ -222,10 +228,15 @@ private:
         return true;
     }
 
+    struct Subcategory {
+        std::string id, name, priority;
+    };
+
     sqlite3* m_db;
     const AnalysisKindRow& m_kind;
     const Figures& m_figures;
     int64_t m_days;
+    std::unordered_map<int64_t, std::vector<Subcategory>> m_subcategories;  // by category
     std::vector<Row> m_rows;
 };
 

@@ -130,11 +130,9 @@ QString CountedItemsQuery(CountedItems items, EntryFigures figures) {
         .arg(QLatin1String(columns), QLatin1String(table));
 }
 
-QString SubcategoriesQuery(qint64 categoryId) {
+QString SubcategoriesQuery() {
     return QStringLiteral(
-               "SELECT ID, Name, Priority, Parent FROM Subcategory WHERE Parent = %1"
-               " ORDER BY Priority, Name")
-        .arg(categoryId);
+        "SELECT ID, Name, Priority, Parent FROM Subcategory ORDER BY Parent, Priority, Name");
 }
 
 QString EntryDaysQuery() {

@@ -29,8 +29,8 @@ BoundQuery EntryFiguresQuery(CountedItems items, EntryFigures figures, const Ent
 // are its first columns.
 QString CountedItemsQuery(CountedItems items, EntryFigures figures);
 
-// The subcategories of a category in list order: ID, Name, Priority, Parent.
-QString SubcategoriesQuery(qint64 categoryId);
+// Every subcategory by its category, each category's in list order: ID, Name, Priority, Parent.
+QString SubcategoriesQuery();
 
 // The days of the entries, the earliest first.
 QString EntryDaysQuery();

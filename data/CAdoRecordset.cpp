@@ -99,7 +99,9 @@ bool CAdoRecordset::Open(const QString& sql, const QStringList& params) {
     }
     KeepDateTextsFor(ShortDatePicture());
     QString translated;
-    if (!TranslateDateLiterals(sql, m_datePicture, translated)) {
+    if (!sql.contains(u'#'))
+        translated = sql;
+    else if (!TranslateDateLiterals(sql, m_datePicture, translated)) {
         m_lastError = SQLITE_ERROR;
         TraceComError(m_lastError);
         return false;
