@@ -60,17 +60,64 @@ void CAdoConnection::Close() {
     m_dailyCopy.reset();
     if (!m_db)
         return;
+    FinalizeKept();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_depth = 0;
+    m_beforeCommit.clear();
     ForgetTables();
 }
 
 int CAdoConnection::NoteAccess(void* connection, int action, const char* table, const char*, const char*,
                                const char*) {
-    if ((action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE) && table)
-        ++static_cast<CAdoConnection*>(connection)->m_writes[QByteArray(table).toLower()];
+    if ((action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE) && table) {
+        auto* self = static_cast<CAdoConnection*>(connection);
+        const QByteArray name = QByteArray(table).toLower();
+        ++self->m_writes[name];
+        if (self->m_preparedWrites)
+            self->m_preparedWrites->append(name);
+    }
     return SQLITE_OK;
+}
+
+int CAdoConnection::Prepare(const QByteArray& sql, sqlite3_stmt*& stmt, const char*& tail,
+                            QList<QByteArray>& writes) {
+    for (auto kept = m_kept.begin(); kept != m_kept.end(); ++kept) {
+        if (kept->sql != sql)
+            continue;
+        stmt = kept->stmt;
+        tail = nullptr;
+        writes = std::move(kept->writes);
+        m_kept.erase(kept);
+        for (const QByteArray& table : writes) ++m_writes[table];
+        return SQLITE_OK;
+    }
+    sqlite3* db = Handle();
+    if (!db)
+        return SQLITE_CANTOPEN;
+    writes.clear();
+    m_preparedWrites = &writes;
+    const int rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, &tail);
+    m_preparedWrites = nullptr;
+    return rc;
+}
+
+void CAdoConnection::Keep(const QByteArray& sql, sqlite3_stmt* stmt, QList<QByteArray> writes) {
+    if (!m_db || sqlite3_db_handle(stmt) != m_db) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    sqlite3_reset(stmt);
+    m_kept.push_front({sql, stmt, std::move(writes)});
+    if (m_kept.size() > size_t(kKeptStatements)) {
+        sqlite3_finalize(m_kept.back().stmt);
+        m_kept.pop_back();
+    }
+}
+
+void CAdoConnection::FinalizeKept() {
+    for (const KeptStatement& kept : m_kept) sqlite3_finalize(kept.stmt);
+    m_kept.clear();
 }
 
 quint64 CAdoConnection::TableVersion(const char* table) const {
@@ -79,11 +126,19 @@ quint64 CAdoConnection::TableVersion(const char* table) const {
 }
 
 bool CAdoConnection::Exec(const char* sql) {
-    char* message = nullptr;
-    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &message);
+    // Transactions and savepoints come and go with every change: kept prepared, as any statement.
+    const QByteArray text(sql);
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    QList<QByteArray> writes;
+    int rc = Prepare(text, stmt, tail, writes);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        rc = rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
+        Keep(text, stmt, std::move(writes));
+    }
     if (rc != SQLITE_OK)
         TraceComError(rc);
-    sqlite3_free(message);
     return rc == SQLITE_OK;
 }
 
@@ -135,6 +190,8 @@ bool CAdoConnection::Begin() {
         m_depth == 0 ? QByteArray("BEGIN IMMEDIATE") : "SAVEPOINT s" + QByteArray::number(m_depth);
     if (!Exec(sql.constData()))
         return false;
+    if (m_depth == 0)
+        ++m_transaction;
     ++m_depth;
     return true;
 }
@@ -143,6 +200,8 @@ bool CAdoConnection::Commit() {
     if (!TransactionsEnabled())
         return true;
     if (!m_db || m_depth == 0 || TransactionLost())
+        return false;
+    if (m_depth == 1 && !DoBeforeCommit())
         return false;
     const QByteArray sql =
         m_depth == 1 ? QByteArray("COMMIT") : "RELEASE s" + QByteArray::number(m_depth - 1);
@@ -160,6 +219,7 @@ bool CAdoConnection::Rollback() {
     ForgetTables();
     bool ok;
     if (m_depth == 1) {
+        m_beforeCommit.clear();
         ok = Exec("ROLLBACK");
         // A failed ROLLBACK still ends the transaction when SQLite has already rolled it back.
         if (!ok && sqlite3_get_autocommit(m_db))
@@ -170,6 +230,17 @@ bool CAdoConnection::Rollback() {
     }
     --m_depth;
     return ok;
+}
+
+bool CAdoConnection::DoBeforeCommit() {
+    // Taken first: the work runs statements of its own, and a failure leaves it to the roll back.
+    const std::vector<std::function<bool()>> work = std::move(m_beforeCommit);
+    m_beforeCommit.clear();
+    for (const auto& step : work) {
+        if (!step())
+            return false;
+    }
+    return true;
 }
 
 void CAdoConnection::SetTransactionsEnabled(bool enabled) {

@@ -2,13 +2,17 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CBackup;
 struct sqlite3;
+struct sqlite3_stmt;
 
 // The program's one database connection. It names the file and holds the SQLite handle, opened
 // read-write on first use (never created here: a missing file makes every statement fail).
@@ -33,6 +37,13 @@ public:
     bool Commit();
     bool Rollback();
     int TransactionDepth() const { return m_depth; }
+    // A number of the outermost write transaction under way, new for each one; 0 outside any.
+    // While it stays, no other program has written the file since it began.
+    quint64 WriteTransaction() const { return m_depth > 0 ? m_transaction : 0; }
+    // Work to be done at the end of the outermost transaction under way, just before its COMMIT
+    // (the counters of the identifiers it issued, written once): Commit does it in order and
+    // fails, committing nothing, when any of it fails; a roll back of the transaction drops it.
+    void BeforeCommit(std::function<bool()> work) { m_beforeCommit.push_back(std::move(work)); }
     // True inside a transaction that SQLite has already rolled back as a whole (a full disk or an
     // I/O error does that). Until its outermost guard ends, nothing more of the change may run:
     // outside any transaction it would be written on its own.
@@ -57,6 +68,18 @@ public:
     // read from the table still holds (this program is the database's only writer).
     quint64 TableVersion(const char* table) const;
 
+    // A prepared statement of `sql` (one statement, in UTF-8): one kept from an earlier use of the
+    // same text, or one prepared now. `writes` receives the tables it writes (lower case), which
+    // count for TableVersion as a new statement's would. SQLite's result code; on SQLITE_OK `stmt`
+    // holds the statement and `tail` what followed it in `sql` (nothing for a kept one).
+    int Prepare(const QByteArray& sql, sqlite3_stmt*& stmt, const char*& tail, QList<QByteArray>& writes);
+    // Takes back a statement that Prepare gave, once its use is over: it is reset and kept for the
+    // next Prepare of `sql` (the least recently used one is finalized past kKeptStatements), or
+    // finalized when the connection it belongs to was closed meanwhile. A statement run again and
+    // again (an import's inserts) is so parsed once.
+    void Keep(const QByteArray& sql, sqlite3_stmt* stmt, QList<QByteArray> writes);
+    static constexpr int kKeptStatements = 32;
+
     // Milliseconds a statement waits for another process's lock before it fails.
     static constexpr int kBusyTimeoutMs = 5000;
     // sqlite3_open_v2 flags: read-write, never created; no SQLite mutexes, as the connection is
@@ -73,15 +96,27 @@ private:
                           const char*);
     // Every table's version moves on: what it held may have changed back or been replaced.
     void ForgetTables() { ++m_undone; }
+    void FinalizeKept();
+    bool DoBeforeCommit();
+
+    struct KeptStatement {
+        QByteArray sql;
+        sqlite3_stmt* stmt;
+        QList<QByteArray> writes;
+    };
 
     QString m_path;
     sqlite3* m_db = nullptr;
     int m_depth = 0;
+    quint64 m_transaction = 0;
+    std::vector<std::function<bool()>> m_beforeCommit;
     bool m_backupDue = false;
     // The day's copy on its way, or kept and its older copies being pruned.
     std::unique_ptr<CBackup> m_dailyCopy;
     std::function<void(const QString&)> m_dailyCopyFailed;
-    QHash<QByteArray, quint64> m_writes;  // by lower-case table name
+    QHash<QByteArray, quint64> m_writes;            // by lower-case table name
+    QList<QByteArray>* m_preparedWrites = nullptr;  // the tables of the statement being prepared
+    std::deque<KeptStatement> m_kept;               // most recently kept first
     quint64 m_undone = 0;
 };
 

@@ -97,18 +97,21 @@ bool CAdoRecordset::Open(const QString& sql, const QStringList& params) {
         TraceComError(m_lastError);
         return false;
     }
-    KeepDateTextsFor(ShortDatePicture());
-    QString translated;
-    if (!sql.contains(u'#'))
-        translated = sql;
-    else if (!TranslateDateLiterals(sql, m_datePicture, translated)) {
+    // The short-date picture serves the date literals and the DATE columns read back: a statement
+    // with neither (an import's inserts) does not look it up.
+    m_lastDateKey = -1;
+    const bool literals = sql.contains(u'#');
+    if (literals)
+        KeepDateTextsFor(ShortDatePicture());
+    QString translated = sql;
+    if (literals && !TranslateDateLiterals(sql, m_datePicture, translated)) {
         m_lastError = SQLITE_ERROR;
         TraceComError(m_lastError);
         return false;
     }
-    const QByteArray utf8 = translated.toUtf8();
+    m_sql = translated.toUtf8();
     const char* tail = nullptr;
-    int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_stmt, &tail);
+    int rc = m_connection.Prepare(m_sql, m_stmt, tail, m_writes);
     if (rc == SQLITE_OK && tail && *tail) {
         // One statement at a time: anything after the first one is refused.
         const QByteArray rest = QByteArray(tail).trimmed();
@@ -117,6 +120,8 @@ bool CAdoRecordset::Open(const QString& sql, const QStringList& params) {
     }
     if (rc == SQLITE_OK && !m_stmt)
         rc = SQLITE_MISUSE;  // an empty statement
+    // Only a statement of the whole text is kept for the next Open of the same text.
+    m_keepable = rc == SQLITE_OK;
     if (rc == SQLITE_OK && sqlite3_bind_parameter_count(m_stmt) != params.size())
         rc = SQLITE_RANGE;
     for (int i = 0; rc == SQLITE_OK && i < params.size(); ++i) {
@@ -137,6 +142,8 @@ bool CAdoRecordset::Open(const QString& sql, const QStringList& params) {
         const char* type = sqlite3_column_decltype(m_stmt, i);
         m_isDate[size_t(i)] = type && sqlite3_stricmp(type, "DATE") == 0;
     }
+    if (!literals && std::find(m_isDate.begin(), m_isDate.end(), true) != m_isDate.end())
+        KeepDateTextsFor(ShortDatePicture());
     if (!Step()) {
         Close();
         return false;
@@ -261,7 +268,10 @@ QString CAdoRecordset::DateColumnText(const char* stored, int bytes) {
 
 bool CAdoRecordset::Close() {
     if (m_stmt) {
-        sqlite3_finalize(m_stmt);
+        if (m_keepable)
+            m_connection.Keep(m_sql, m_stmt, std::move(m_writes));
+        else
+            sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
     }
     m_open = false;

@@ -2,7 +2,9 @@
 
 #include "data/DateText.h"
 
+#include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +57,9 @@ private:
 
     CAdoConnection& m_connection;
     sqlite3_stmt* m_stmt = nullptr;
+    QByteArray m_sql;            // the statement's text, to keep it by
+    QList<QByteArray> m_writes;  // the tables it writes
+    bool m_keepable = false;
     bool m_open = false;
     bool m_hasRow = false;
     bool m_atFirst = false;

@@ -2,6 +2,8 @@
 
 #include <QIODevice>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 kChunkBytes = 64 * 1024;
@@ -53,6 +55,18 @@ QChar CsvReader::Take() {
     return c;
 }
 
+bool CsvReader::TakeRun(QString& text, qsizetype& recordChars, std::initializer_list<QChar> stops) {
+    qsizetype end = m_pos;
+    while (end < m_buffer.size() && std::find(stops.begin(), stops.end(), m_buffer[end]) == stops.end())
+        ++end;
+    if (end == m_pos)
+        return false;
+    text.append(QStringView(m_buffer).sliced(m_pos, end - m_pos));
+    recordChars += end - m_pos;
+    m_pos = end;
+    return true;
+}
+
 CsvReader::Result CsvReader::Fail(int field, const QString& why) {
     m_error = tr("Line %1, field %2: %3").arg(m_fieldLine).arg(field).arg(why);
     return Error;
@@ -62,10 +76,11 @@ CsvReader::Result CsvReader::Next(QStringList& fields) {
     fields.clear();
     if (!m_error.isEmpty())
         return Error;
-    if (AtEnd())
-        return m_broken ? Fail(1, tr("the file is not UTF-8 text.")) : End;
+    // Set first: where the text breaks off at a record's start, that record's line is at fault.
     m_recordLine = m_line;
     m_fieldLine = m_line;
+    if (AtEnd())
+        return m_broken ? Fail(1, tr("the file is not UTF-8 text.")) : End;
     qsizetype recordChars = 0;
     for (;;) {
         const int field = int(fields.size()) + 1;
@@ -74,28 +89,31 @@ CsvReader::Result CsvReader::Next(QStringList& fields) {
         if (Peek() == kQuote) {
             Take();
             for (;;) {
+                if (recordChars > kMostRecordChars)
+                    return Fail(field, tr("the record is too long."));
                 if (AtEnd())
                     return Fail(field,
                                 m_broken ? tr("the file is not UTF-8 text.") : tr("a quote is not closed."));
-                const QChar c = Take();
+                if (TakeRun(text, recordChars, {kQuote, u'\n'}))
+                    continue;
+                const QChar c = Take();  // a quote, or a line break Take counts
                 if (c == kQuote) {
                     if (Peek() != kQuote)
                         break;
                     Take();
                 }
                 text += c;
-                if (++recordChars > kMostRecordChars)
-                    return Fail(field, tr("the record is too long."));
+                ++recordChars;
             }
         } else {
-            while (!AtEnd() && Peek() != m_separator && Peek() != u'\r' && Peek() != u'\n') {
-                if (Peek() == kQuote)
-                    return Fail(field, tr("a quote stands inside a field that does not start with one."));
-                text += Take();
-                if (++recordChars > kMostRecordChars)
-                    return Fail(field, tr("the record is too long."));
+            while (recordChars <= kMostRecordChars && !AtEnd() &&
+                   TakeRun(text, recordChars, {m_separator, u'\r', u'\n', kQuote})) {
             }
+            if (Peek() == kQuote)
+                return Fail(field, tr("a quote stands inside a field that does not start with one."));
         }
+        if (recordChars > kMostRecordChars)
+            return Fail(field, tr("the record is too long."));
         fields << text;
         const QChar next = Peek();
         if (next == m_separator) {

@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <initializer_list>
+
 class QIODevice;
 
 // Reads comma-separated values as RFC 4180 writes them (or another separator, such as a tab),
@@ -39,6 +41,9 @@ private:
     // The next character, or a null QChar at the end; `Peek` does not take it.
     QChar Take();
     QChar Peek();
+    // Appends the characters from the reading position up to the first of `stops` (or the end of
+    // what is read so far) to `text`, counting them in `recordChars`; false when there were none.
+    bool TakeRun(QString& text, qsizetype& recordChars, std::initializer_list<QChar> stops);
     Result Fail(int field, const QString& why);
 
     QIODevice& m_in;

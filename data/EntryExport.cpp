@@ -8,7 +8,6 @@
 
 namespace {
 
-// One row per role link (one for an entry without links), in list order and then link order.
 // The day goes through date() so that it comes back as stored, YYYY-MM-DD, not in the user's
 // short-date form.
 const QLatin1StringView kSelect(
@@ -57,9 +56,13 @@ void ReadEntry(CAdoRecordset& rs, NamedEntry& entry) {
 
 }  // namespace
 
+QString NamedEntriesQuery(const QString& condition) {
+    return kSelect + condition + kOrder;
+}
+
 bool ListNamedEntries(CAdoRecordset& rs, const QString& condition, const QStringList& params,
                       const std::function<void(qint64 id, const NamedEntry& entry)>& take) {
-    if (!rs.Open(kSelect + condition + kOrder, params))
+    if (!rs.Open(NamedEntriesQuery(condition), params))
         return false;
     NamedEntry entry;
     qint64 id = 0;

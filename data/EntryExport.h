@@ -19,6 +19,10 @@ class CRecordWriter;
 bool ListNamedEntries(CAdoRecordset& rs, const QString& condition, const QStringList& params,
                       const std::function<void(qint64 id, const NamedEntry& entry)>& take);
 
+// The one statement ListNamedEntries runs: every entry that passes `condition` with its names, a
+// row per role link (one for an entry without links), in list order and then link order.
+QString NamedEntriesQuery(const QString& condition);
+
 // Writes the entries that pass `condition` to `writer` in Kairova's own format (EntryFormat.h).
 // False when they could not be read; the writer tells whether they could be written.
 bool ExportEntries(CAdoRecordset& rs, const QString& condition, const QStringList& params,

@@ -6,7 +6,9 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QRegularExpression>
+
+#include <array>
+#include <functional>
 
 namespace {
 
@@ -29,9 +31,32 @@ QString DurationText(int minutes) {
         .arg(minutes % kMinutesPerHour, 2, 10, QChar(u'0'));
 }
 
-// One entry's values as a file gave them: texts by field name, and the roles apart.
+constexpr int kFieldCount = 13;
+
+// Whether `text` has the shape `shape`, in which each 9 stands for a digit from 0 to 9 and every
+// other character for itself.
+bool HasShape(QStringView text, const char* shape) {
+    qsizetype i = 0;
+    for (; shape[i] != 0; ++i) {
+        if (i >= text.size())
+            return false;
+        const bool matches =
+            shape[i] == '9' ? text[i] >= u'0' && text[i] <= u'9' : text[i] == QLatin1Char(shape[i]);
+        if (!matches)
+            return false;
+    }
+    return i == text.size();
+}
+
+// Where `field` stands among EntryFormatColumns().
+int FieldAt(QLatin1StringView field) {
+    return int(EntryFormatColumns().indexOf(field));
+}
+
+// One entry's values as a file gave them: the texts of the fields in EntryFormatColumns() order
+// (empty where the file gave none), and the roles apart.
 struct Values {
-    QHash<QString, QString> text;
+    std::array<QString, kFieldCount> text;
     QStringList roles;
 };
 
@@ -59,7 +84,7 @@ public:
     QString Why() const { return m_why; }
 
 private:
-    QString Text(const char* field) const { return m_values->text.value(QLatin1String(field)); }
+    QString Text(const char* field) const { return m_values->text[size_t(FieldAt(QLatin1String(field)))]; }
 
     bool Fail(const char* field, const QString& why) {
         m_field = QLatin1String(field);
@@ -68,22 +93,22 @@ private:
     }
 
     bool ReadDay(NamedEntry& entry) {
-        static const QRegularExpression isoDay(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-        const QDate day = QDate::fromString(Text("date"), Qt::ISODate);
-        if (!isoDay.match(Text("date")).hasMatch() || !day.isValid())
+        const QString text = Text("date");
+        const QDate day = HasShape(text, "9999-99-99") ? QDate::fromString(text, Qt::ISODate) : QDate();
+        if (!day.isValid())
             return Fail("date", tr("not a day such as 2026-12-25."));
         entry.day = day;
         return true;
     }
 
     bool ReadMinutes(NamedEntry& entry) {
-        static const QRegularExpression clock(QStringLiteral("^(\\d{1,2}):([0-5]\\d)$"));
         std::optional<int> fromDuration;
-        if (!Text("duration").isEmpty()) {
-            const QRegularExpressionMatch m = clock.match(Text("duration"));
-            if (!m.hasMatch())
+        if (const QString text = Text("duration"); !text.isEmpty()) {
+            // H:MM or HH:MM, the minutes below 60.
+            const qsizetype colon = text.size() - 3;
+            if ((!HasShape(text, "9:99") && !HasShape(text, "99:99")) || text[colon + 1] > u'5')
                 return Fail("duration", tr("not a duration such as 1:30."));
-            fromDuration = m.captured(1).toInt() * kMinutesPerHour + m.captured(2).toInt();
+            fromDuration = text.left(colon).toInt() * kMinutesPerHour + text.mid(colon + 1).toInt();
         }
         bool ok = true;
         const int minutes = Text("minutes").isEmpty() ? fromDuration.value_or(0) : Text("minutes").toInt(&ok);
@@ -124,14 +149,15 @@ private:
     QString m_why;
 };
 
-// Adds the entry of `values`; false with the read's error set, naming `where` and the field.
-bool AddEntry(const Values& values, const QString& where, ImportedEntries& read) {
+// Adds the entry of `values`; false with the read's error set, naming the place `where` gives
+// (asked for only then) and the field.
+bool AddEntry(const Values& values, const std::function<QString()>& where, ImportedEntries& read) {
     EntryValues reader;
     NamedEntry entry;
     if (!reader.Read(values, entry)) {
         read.entries.clear();
         read.error = QCoreApplication::translate("EntryFormat", "%1, field \"%2\": %3")
-                         .arg(where, reader.Field(), reader.Why());
+                         .arg(where(), reader.Field(), reader.Why());
         return false;
     }
     read.entries.push_back(std::move(entry));
@@ -180,8 +206,12 @@ bool JsonValues(const QJsonObject& object, Values& values, QString& field) {
                     return false;
                 values.roles << name;
             }
-        } else if (!JsonText(it.value(), values.text[it.key()])) {
-            return false;
+        } else {
+            // A field Kairova does not know is ignored, but must still be a text or a number.
+            QString unknown;
+            const int at = int(EntryFormatColumns().indexOf(it.key()));
+            if (!JsonText(it.value(), at >= 0 ? values.text[size_t(at)] : unknown))
+                return false;
         }
     }
     return true;
@@ -241,6 +271,10 @@ ImportedEntries ReadEntryCsv(QIODevice& in) {
             QCoreApplication::translate("EntryFormat", "Line 1: the column \"%1\" is missing.").arg(missing);
         return read;
     }
+    // The file's column of each field, -1 where it has none.
+    std::array<int, kFieldCount> column;
+    for (int i = 0; i < kFieldCount; ++i) column[size_t(i)] = at.value(EntryFormatColumns()[i], -1);
+    const int roles = FieldAt(QLatin1String("roles"));
     QStringList fields;
     for (CsvReader::Result r; (r = csv.Next(fields)) != CsvReader::End;) {
         if (r == CsvReader::Error) {
@@ -251,11 +285,16 @@ ImportedEntries ReadEntryCsv(QIODevice& in) {
         if (fields.size() == 1 && fields[0].isEmpty())
             continue;  // a blank line
         Values values;
-        for (auto it = at.begin(); it != at.end(); ++it)
-            values.text.insert(it.key(), fields.value(it.value()));
-        if (at.contains(QStringLiteral("roles")) && !values.text[QStringLiteral("roles")].isEmpty())
-            values.roles = values.text[QStringLiteral("roles")].split(kRoleSeparator);
-        if (!AddEntry(values, QCoreApplication::translate("EntryFormat", "Line %1").arg(csv.Line()), read))
+        for (int i = 0; i < kFieldCount; ++i) {
+            if (column[size_t(i)] >= 0)
+                values.text[size_t(i)] = fields.value(column[size_t(i)]);
+        }
+        if (!values.text[size_t(roles)].isEmpty())
+            values.roles = values.text[size_t(roles)].split(kRoleSeparator);
+        const auto where = [&csv] {
+            return QCoreApplication::translate("EntryFormat", "Line %1").arg(csv.Line());
+        };
+        if (!AddEntry(values, where, read))
             return read;
     }
     return read;
@@ -286,7 +325,8 @@ ImportedEntries ReadEntryJson(const QByteArray& json) {
                              .arg(where, field);
             return read;
         }
-        if (!AddEntry(values, where, read))
+        if (!AddEntry(
+                values, [&where] { return where; }, read))
             return read;
     }
     return read;

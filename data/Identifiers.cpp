@@ -6,9 +6,16 @@
 
 #include <QList>
 
+#include <algorithm>
+#include <array>
+
 LastIdCounters LastIds;
 
 namespace {
+
+// The write transaction in which each table's Autonumber row was last read: within it no other
+// program can move the counter, so it is read once.
+std::array<quint64, 6> CounterReadIn;
 
 constexpr IdTable kIdTables[] = {IdTable::Role,        IdTable::People,       IdTable::Category,
                                  IdTable::Subcategory, IdTable::TimeRegister, IdTable::RoleTime};
@@ -23,6 +30,30 @@ int64_t LargestId(CAdoRecordset& rs, IdTable table) {
     }
     rs.Close();
     return largest;
+}
+
+// Rewrites the table's Autonumber row with `id`; false when a statement failed.
+bool WriteCounter(CAdoRecordset& rs, IdTable table, int64_t id) {
+    const QString name = IdTableName(table);
+    const bool deleted = rs.Open(QStringLiteral("DELETE FROM Autonumber WHERE TableName='%1'").arg(name));
+    const bool inserted =
+        rs.Open(QStringLiteral("INSERT INTO Autonumber(TableName,LastID) VALUES('%1',?)").arg(name),
+                {QString::number(id)});
+    return deleted && inserted;
+}
+
+// The counters the write transaction PendingIn has moved (0: not moved), by table.
+std::array<int64_t, 6> Pending;
+quint64 PendingIn = 0;
+
+// What the outermost transaction does before its COMMIT: each counter it moved, written once.
+bool WritePendingCounters() {
+    CAdoRecordset rs(AppDatabase);
+    for (const IdTable table : kIdTables) {
+        if (Pending[size_t(table)] > 0 && !WriteCounter(rs, table, Pending[size_t(table)]))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -76,6 +107,7 @@ bool IdTableFromName(const QString& tableName, IdTable& table) {
 
 void ResetLastIds() {
     LastIds = LastIdCounters();
+    CounterReadIn = {};
 }
 
 void LoadLastIds(CAdoRecordset& rs) {
@@ -118,19 +150,41 @@ bool CatchUpLastIds(CAdoRecordset& rs) {
     return transaction.Commit();
 }
 
-int64_t IssueId(IdTable table) {
+int64_t IssueId(CAdoRecordset& rs, IdTable table) {
+    int64_t& last = LastIds[table];
+    quint64& readIn = CounterReadIn[size_t(table)];
+    const quint64 transaction = AppDatabase.WriteTransaction();
+    // A file whose counter cannot be read leaves the one in memory: the insert that follows fails
+    // on such a file anyway.
+    if ((transaction == 0 || readIn != transaction) &&
+        rs.Open(QStringLiteral("SELECT max(LastID) FROM Autonumber WHERE TableName='%1'")
+                    .arg(IdTableName(table)))) {
+        rs.MoveFirst();
+        if (!rs.IsEOF())
+            last = std::max<int64_t>(last, rs.GetFieldInt64(0));
+        readIn = transaction;
+    }
+    rs.Close();
     // A counter at the very end stays there: the insert under an identifier in use then fails
     // and is told, where a wrapped counter would overflow.
-    int64_t& last = LastIds[table];
     if (last < INT64_MAX)
         ++last;
     return last;
 }
 
 bool PersistId(CAdoRecordset& rs, IdTable table, int64_t id) {
-    const QString name = IdTableName(table);
-    const bool deleted = rs.Open(QStringLiteral("DELETE FROM Autonumber WHERE TableName='%1'").arg(name));
-    const bool inserted =
-        rs.Open(QStringLiteral("INSERT INTO Autonumber(TableName,LastID) VALUES('%1',%2)").arg(name).arg(id));
-    return deleted && inserted;
+    if (AppDatabase.TransactionDepth() == 0)
+        return WriteCounter(rs, table, id);
+    // A transaction SQLite has rolled back takes nothing more.
+    if (AppDatabase.TransactionLost())
+        return false;
+    // Written once, when the outermost transaction commits: an import of many entries writes each
+    // counter once, not once an entry.
+    if (PendingIn != AppDatabase.WriteTransaction()) {
+        PendingIn = AppDatabase.WriteTransaction();
+        Pending = {};
+        AppDatabase.BeforeCommit(WritePendingCounters);
+    }
+    Pending[size_t(table)] = std::max(Pending[size_t(table)], id);
+    return true;
 }

@@ -41,9 +41,15 @@ void LoadLastIds(CAdoRecordset& rs);
 // not touched. False when the raised counters could not be stored (they still hold in memory).
 bool CatchUpLastIds(CAdoRecordset& rs);
 
-// Advances the table's counter in memory and returns the new identifier. The caller inserts its
-// row with it and then calls PersistId, both inside one transaction; an identifier is never reused.
-int64_t IssueId(IdTable table);
+// Returns the table's next identifier: one past the larger of the counter in memory and the
+// table's Autonumber row, which another program on the file (the command line beside the window)
+// may have moved on since. The counter in memory moves there. Call it inside the write
+// transaction in which the caller then inserts its row and calls PersistId: no other program can
+// issue an identifier in between, and an identifier is never reused.
+int64_t IssueId(CAdoRecordset& rs, IdTable table);
 
-// Rewrites the table's Autonumber row with `id`. Returns whether both statements succeeded.
+// Rewrites the table's Autonumber row with `id` (a delete and an insert). Inside a transaction the
+// row is written once, with the largest `id` given, just before the outermost transaction commits,
+// and that commit fails when the row could not be written. Returns whether the row was written, or
+// is to be; false in a transaction SQLite has already rolled back.
 bool PersistId(CAdoRecordset& rs, IdTable table, int64_t id);

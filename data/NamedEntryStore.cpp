@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 kNoneRow = 1;  // the reserved row of every list
@@ -92,8 +94,10 @@ bool StoreOne(CAdoRecordset& rs, NameIds& names, const NamedEntry& named, const 
     entry.status = named.status.value_or(0);
     entry.note = named.note;
     error = Refusal(entry, named);
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
+        stored.refused = true;
         return false;
+    }
     error = QCoreApplication::translate("NamedEntryStore", "Entry %1 could not be stored.");
     std::vector<qint64> roles;
     for (qsizetype i = 0; i < named.roles.size(); ++i) {
@@ -102,7 +106,9 @@ bool StoreOne(CAdoRecordset& rs, NameIds& names, const NamedEntry& named, const 
             continue;
         if (!names.Id(QStringLiteral("Role"), named.roles[i], 0, role, stored.roles, named.roles[i]))
             return false;
-        roles.push_back(role);
+        // A role named twice is linked once, as the sheet links it.
+        if (std::find(roles.begin(), roles.end(), role) == roles.end())
+            roles.push_back(role);
     }
     if (roles.empty())
         roles.push_back(kNoneRow);
@@ -114,7 +120,7 @@ bool StoreOne(CAdoRecordset& rs, NameIds& names, const NamedEntry& named, const 
         !InsertEntry(rs, entry))
         return false;
     for (const qint64 role : roles) {
-        if (!LinkRole(rs, QString::number(entry.id), QString::number(role)))
+        if (!InsertRoleLink(rs, QString::number(entry.id), QString::number(role)))
             return false;
     }
     stored.ids.push_back(entry.id);
@@ -144,7 +150,9 @@ bool StoreNamedEntries(CAdoRecordset& rs, const std::vector<NamedEntry>& entries
     if (dryRun)
         LastIds = counters;
     if (!ok) {
+        const bool refused = stored.refused;
         stored = StoredEntries();
+        stored.refused = refused;
         stored.error = error.isEmpty() ? QCoreApplication::translate("NamedEntryStore",
                                                                      "The entries could not be stored.")
                                        : error;

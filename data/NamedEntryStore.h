@@ -26,13 +26,15 @@ struct StoredEntries {
     QStringList categories;
     QStringList subcategories;  // as "category/subcategory"
     QString error;              // why nothing was stored
+    bool refused = false;       // an entry was refused, as the sheet would refuse it: not the file
 };
 
 // Stores `entries`, all of them or none, in one transaction, as the sheet's save stores an entry
 // with Silent and Auto add new on: a name is matched to its list ignoring letter case, and one
 // that is not there is made (priority 1; a subcategory under its category); an empty name is the
 // list's reserved "none" row, an empty primary role the reserved role. `dryRun` does all of it and
-// then takes it back, so that `stored` tells what would be added. False, with `stored.error` and
-// nothing changed, when an entry is refused or a statement failed.
+// then takes it back, so that `stored` tells what would be added (outside any other transaction:
+// the counters a trial moves are only taken back with its own). False, with `stored.error` and
+// nothing changed, when an entry is refused (`stored.refused`) or a statement failed.
 bool StoreNamedEntries(CAdoRecordset& rs, const std::vector<NamedEntry>& entries,
                        const EntryDefaults& defaults, StoredEntries& stored, bool dryRun = false);

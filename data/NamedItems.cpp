@@ -120,20 +120,13 @@ int CreateIfMissing(CAdoRecordset& rs, const QString& name, const QString& table
     rs.MoveFirst();
     if (!rs.IsEOF())
         return CreateExists;
-    const int64_t newId = IssueId(counter);
+    const int64_t newId = IssueId(rs, counter);
+    const QStringList values = {QString::number(newId), name, QString::number(priority)};
     const bool inserted =
         parent.isEmpty()
-            ? rs.Open(QStringLiteral("INSERT INTO %1(ID,Name,Priority) VALUES(%2,?,%3)")
-                          .arg(table)
-                          .arg(newId)
-                          .arg(priority),
-                      {name})
-            : rs.Open(QStringLiteral("INSERT INTO %1(ID,Name,Priority,Parent) VALUES(%2,?,%3,%4)")
-                          .arg(table)
-                          .arg(newId)
-                          .arg(priority)
-                          .arg(parent),
-                      {name});
+            ? rs.Open(QStringLiteral("INSERT INTO %1(ID,Name,Priority) VALUES(?,?,?)").arg(table), values)
+            : rs.Open(QStringLiteral("INSERT INTO %1(ID,Name,Priority,Parent) VALUES(?,?,?,?)").arg(table),
+                      values + QStringList{parent});
     // A failed insert still keeps its counter, so the identifier is not issued again after a
     // restart either; a failed counter write takes the row back with it.
     const bool persisted = PersistId(rs, counter, newId);

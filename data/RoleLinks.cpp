@@ -46,8 +46,9 @@ bool PrimaryRoleOfEntry(CAdoRecordset& rs, const QString& entryId, QString& role
 }
 
 bool FindRoleLink(CAdoRecordset& rs, const QString& entryId, const QString& roleId, QString& linkId) {
-    if (!rs.Open(QStringLiteral("SELECT * FROM RoleTime WHERE TimeRegister = %1 AND Role = %2")
-                     .arg(entryId, roleId)))
+    if (!IsDecimalId(entryId) || !IsDecimalId(roleId) ||
+        !rs.Open(QStringLiteral("SELECT * FROM RoleTime WHERE TimeRegister = ? AND Role = ?"),
+                 {entryId, roleId}))
         return false;
     rs.MoveFirst();
     if (rs.IsEOF())
@@ -60,15 +61,19 @@ bool LinkRole(CAdoRecordset& rs, const QString& entryId, const QString& roleId) 
     if (!IsDecimalId(entryId) || !IsDecimalId(roleId))
         return false;
     QString linkId;
-    if (FindRoleLink(rs, entryId, roleId, linkId))
-        return true;
-    CTransaction transaction(AppDatabase);
+    return FindRoleLink(rs, entryId, roleId, linkId) || InsertRoleLink(rs, entryId, roleId);
+}
+
+bool InsertRoleLink(CAdoRecordset& rs, const QString& entryId, const QString& roleId) {
+    if (!IsDecimalId(entryId) || !IsDecimalId(roleId))
+        return false;
+    // One statement: its counter is written as the outermost transaction commits.
+    CTransaction transaction(AppDatabase, CTransaction::Nesting::Join);
     if (!transaction.IsActive())
         return false;
-    const int64_t id = IssueId(IdTable::RoleTime);
-    return rs.Open(QStringLiteral("INSERT INTO RoleTime(ID, Role, TimeRegister) VALUES(%1,%2,%3)")
-                       .arg(id)
-                       .arg(roleId, entryId)) &&
+    const int64_t id = IssueId(rs, IdTable::RoleTime);
+    return rs.Open(QStringLiteral("INSERT INTO RoleTime(ID, Role, TimeRegister) VALUES(?,?,?)"),
+                   {QString::number(id), roleId, entryId}) &&
            PersistId(rs, IdTable::RoleTime, id) && transaction.Commit();
 }
 

@@ -25,6 +25,8 @@ bool PrimaryRoleOfEntry(CAdoRecordset& rs, const QString& entryId, QString& role
 // Adds the link of `roleId` to the entry unless it exists; the link and its counter are one
 // transaction.
 bool LinkRole(CAdoRecordset& rs, const QString& entryId, const QString& roleId);
+// Adds the link without looking for one first: for an entry just made, whose links are known.
+bool InsertRoleLink(CAdoRecordset& rs, const QString& entryId, const QString& roleId);
 // True when the entry is linked to the role; `linkId` receives the link's ID.
 bool FindRoleLink(CAdoRecordset& rs, const QString& entryId, const QString& roleId, QString& linkId);
 // Removes every link of the entry.

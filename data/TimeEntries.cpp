@@ -9,22 +9,21 @@
 
 namespace {
 
+// Every value bound, so that the statement is the same text for every entry and is kept prepared.
 const QString kInsertEntry = QStringLiteral(
     "INSERT INTO TimeRegister(ID,Description,OccurTime,Duration,People,Category,Subcategory,Status,Note,"
-    "Importance,Urgency) VALUES(%1,?,#%2#,%3,%4,%5,%6,%7,?,%8,%9)");
+    "Importance,Urgency) VALUES(?,?,?,?,?,?,?,?,?,?,?)");
 
-// Every column of the row; the day goes in as a date literal, so a day that is not one fails.
+// Every column of the row; the day goes in in its stored form, YYYY-MM-DD.
 bool InsertRow(CAdoRecordset& rs, const TimeEntry& entry) {
     if (!entry.day.isValid())
         return false;
-    const QString insert = kInsertEntry.arg(QString::number(entry.id), ShortDateText(entry.day))
-                               .arg(entry.minutes)
-                               .arg(QString::number(entry.person), QString::number(entry.category),
-                                    QString::number(entry.subcategory))
-                               .arg(entry.status)
-                               .arg(entry.importance)
-                               .arg(entry.urgency);
-    return rs.Open(insert, {entry.description, entry.note});
+    return rs.Open(
+        kInsertEntry,
+        {QString::number(entry.id), entry.description, entry.day.toString(Qt::ISODate),
+         QString::number(entry.minutes), QString::number(entry.person), QString::number(entry.category),
+         QString::number(entry.subcategory), QString::number(entry.status), entry.note,
+         QString::number(entry.importance), QString::number(entry.urgency)});
 }
 
 }  // namespace
@@ -51,10 +50,11 @@ bool ReadEntry(CAdoRecordset& rs, qint64 id, TimeEntry& entry) {
 }
 
 bool InsertEntry(CAdoRecordset& rs, TimeEntry& entry) {
-    CTransaction transaction(AppDatabase);
+    // One statement: its counter is written as the outermost transaction commits.
+    CTransaction transaction(AppDatabase, CTransaction::Nesting::Join);
     if (!transaction.IsActive())
         return false;
-    entry.id = IssueId(IdTable::TimeRegister);
+    entry.id = IssueId(rs, IdTable::TimeRegister);
     return InsertRow(rs, entry) && PersistId(rs, IdTable::TimeRegister, entry.id) && transaction.Commit();
 }
 

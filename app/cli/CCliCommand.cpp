@@ -79,13 +79,12 @@ int CCliCommand::OpenDatabase(Access access) {
     const QString path =
         m_database.isEmpty() ? LocateDatabasePath(QCoreApplication::applicationDirPath()) : m_database;
     AppDatabase.SetPath(path);
-    const bool writing = access == Access::Write;
-    const QString unusable = Unusable(CheckDatabase(AppDatabase), writing, path);
+    const QString unusable = Unusable(CheckDatabase(AppDatabase), access != Access::Read, path);
     if (!unusable.isEmpty())
         return Fail(ExitDatabase, unusable);
     CAdoRecordset rs(AppDatabase);
-    LoadStartupState(rs, writing);
-    if (writing) {
+    LoadStartupState(rs, access == Access::Write);
+    if (access == Access::Write) {
         AppDatabase.EnableDailyBackup(true);
         AppDatabase.SetDailyCopyFailedHandler(DailyCopyFailed);
     }

@@ -39,7 +39,10 @@ protected:
     // Runs the command; `arguments` are the ones after the command word.
     virtual int Execute(const QCommandLineParser& parser, const QStringList& arguments) = 0;
 
-    enum class Access { Read, Write };
+    // Read: nothing is changed. Write: the database must be writable; the day's copy is kept
+    // before the first change, and counters behind their tables are raised. Trial: a write that is
+    // taken back (--dry-run), which leaves no copy and raises no counter.
+    enum class Access { Read, Write, Trial };
     // Points AppDatabase at the database and checks it, then loads the counters and the options;
     // ExitDone, or ExitDatabase after saying why the database cannot be used. The command line
     // never makes a database and takes no lock of the window's: SQLite's own locks, with the

@@ -1,6 +1,8 @@
 #include "app/cli/CommandLine.h"
 
+#include "app/cli/CAddCommand.h"
 #include "app/cli/CExportCommand.h"
+#include "app/cli/CImportCommand.h"
 #include "app/cli/CReportCommand.h"
 #include "platform/DebugOutput.h"
 
@@ -59,6 +61,8 @@ std::vector<std::unique_ptr<CCliCommand>> Commands() {
     std::vector<std::unique_ptr<CCliCommand>> commands;
     commands.push_back(std::make_unique<CExportCommand>());
     commands.push_back(std::make_unique<CReportCommand>());
+    commands.push_back(std::make_unique<CImportCommand>());
+    commands.push_back(std::make_unique<CAddCommand>());
     return commands;
 }
 

@@ -777,6 +777,110 @@
         <source>PERIOD</source>
         <translation>ZEITRAUM</translation>
     </message>
+    <message>
+        <source>Stores an entry typed on one line.</source>
+        <translation>Speichert einen Eintrag, der in einer Zeile geschrieben ist.</translation>
+    </message>
+    <message>
+        <source>The words of the one-line entry: a duration (1:30, 90m, 1.5h), the description, @role (the first is the primary role), +person, #category or #category/subcategory, !importance and ^urgency (1 to 5), and a day (today, yesterday, a weekday for the last such day, or YYYY-MM-DD); names with spaces in quotes (@&quot;Team lead&quot;). What the line leaves out takes the new-entry sheet&apos;s defaults; a name not in its list is made.</source>
+        <translation>Die Wörter des einzeiligen Eintrags: eine Dauer (1:30, 90m, 1.5h), die Beschreibung, @Rolle (die erste ist die Hauptrolle), +Person, #Kategorie oder #Kategorie/Unterkategorie, !Wichtigkeit und ^Dringlichkeit (1 bis 5) und ein Tag (today, yesterday, ein Wochentag für den letzten solchen Tag oder JJJJ-MM-TT); Namen mit Leerzeichen in Anführungszeichen (@&quot;Team lead&quot;). Was die Zeile weglässt, erhält die Vorgaben des Blatts für neue Einträge; ein Name, der nicht in seiner Liste steht, wird angelegt.</translation>
+    </message>
+    <message>
+        <source>Tells what would be stored and made, and changes nothing.</source>
+        <translation>Sagt, was gespeichert und angelegt würde, und ändert nichts.</translation>
+    </message>
+    <message>
+        <source>The entry, in one argument or in several.</source>
+        <translation>Der Eintrag, in einem Argument oder in mehreren.</translation>
+    </message>
+    <message>
+        <source>LINE...</source>
+        <translation>ZEILE...</translation>
+    </message>
+    <message>
+        <source>Give the entry to add, such as: kairova add &quot;1:30 Write report @Developer&quot;</source>
+        <translation>Geben Sie den Eintrag an, etwa: kairova add &quot;1:30 Bericht schreiben @Entwickler&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, at &quot;%2&quot;: %3</source>
+        <translation>„%1“, bei „%2“: %3</translation>
+    </message>
+    <message>
+        <source>Stores the entries of a file.</source>
+        <translation>Speichert die Einträge einer Datei.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s entries are stored all or none, in one transaction; a name not in its list is made, as the window&apos;s save makes it with Silent and Auto add new on. A file with a bad line is refused with its line and field, and nothing is stored.</source>
+        <translation>Die Einträge der Datei werden alle oder keiner gespeichert, in einer Transaktion; ein Name, der nicht in seiner Liste steht, wird angelegt, wie das Speichern im Fenster ihn mit „Ohne Rückfragen“ und „Neue Einträge automatisch anlegen“ anlegt. Eine Datei mit einer fehlerhaften Zeile wird mit Zeile und Feld abgelehnt, und nichts wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>csv or json (Kairova&apos;s own, as export writes them), timewarrior (the JSON of timew export) or hamster (Hamster&apos;s TSV export); without it, json for a name ending in .json, hamster for one ending in .tsv, else csv.</source>
+        <translation>csv oder json (Kairovas eigene, wie export sie schreibt), timewarrior (das JSON von timew export) oder hamster (Hamsters TSV-Export); ohne die Angabe json für einen Namen auf .json, hamster für einen auf .tsv, sonst csv.</translation>
+    </message>
+    <message>
+        <source>The file to read; - reads the standard input.</source>
+        <translation>Die zu lesende Datei; - liest die Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Name one file to import.</source>
+        <translation>Nennen Sie eine Datei zum Importieren.</translation>
+    </message>
+    <message>
+        <source>Not a format of import: %1 (csv, json, timewarrior or hamster).</source>
+        <translation>Kein Format von import: %1 (csv, json, timewarrior oder hamster).</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Intervals left out, still running: %1.</source>
+        <translation>Ausgelassene Intervalle, die noch laufen: %1.</translation>
+    </message>
+    <message>
+        <source>Would store 1 entry; nothing was changed.</source>
+        <translation>Würde 1 Eintrag speichern; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Would store %1 entries; nothing was changed.</source>
+        <translation>Würde %1 Einträge speichern; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Entry stored: ID %1.</source>
+        <translation>Eintrag gespeichert: ID %1.</translation>
+    </message>
+    <message>
+        <source>Entries stored: %1, IDs %2 to %3.</source>
+        <translation>Einträge gespeichert: %1, IDs %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>No entries to store.</source>
+        <translation>Keine Einträge zu speichern.</translation>
+    </message>
+    <message>
+        <source>New roles: %1</source>
+        <translation>Neue Rollen: %1</translation>
+    </message>
+    <message>
+        <source>New people: %1</source>
+        <translation>Neue Personen: %1</translation>
+    </message>
+    <message>
+        <source>New categories: %1</source>
+        <translation>Neue Kategorien: %1</translation>
+    </message>
+    <message>
+        <source>New subcategories: %1</source>
+        <translation>Neue Unterkategorien: %1</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be changed.</source>
+        <translation>Die Datenbank %1 konnte nicht geändert werden.</translation>
+    </message>
 </context>
 <context>
     <name>CsvReader</name>

@@ -777,6 +777,110 @@
         <source>PERIOD</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stores an entry typed on one line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The words of the one-line entry: a duration (1:30, 90m, 1.5h), the description, @role (the first is the primary role), +person, #category or #category/subcategory, !importance and ^urgency (1 to 5), and a day (today, yesterday, a weekday for the last such day, or YYYY-MM-DD); names with spaces in quotes (@&quot;Team lead&quot;). What the line leaves out takes the new-entry sheet&apos;s defaults; a name not in its list is made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tells what would be stored and made, and changes nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entry, in one argument or in several.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LINE...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the entry to add, such as: kairova add &quot;1:30 Write report @Developer&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, at &quot;%2&quot;: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stores the entries of a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s entries are stored all or none, in one transaction; a name not in its list is made, as the window&apos;s save makes it with Silent and Auto add new on. A file with a bad line is refused with its line and field, and nothing is stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csv or json (Kairova&apos;s own, as export writes them), timewarrior (the JSON of timew export) or hamster (Hamster&apos;s TSV export); without it, json for a name ending in .json, hamster for one ending in .tsv, else csv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file to read; - reads the standard input.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read the file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name one file to import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a format of import: %1 (csv, json, timewarrior or hamster).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intervals left out, still running: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would store 1 entry; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would store %1 entries; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry stored: ID %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries stored: %1, IDs %2 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No entries to store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New roles: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New people: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New categories: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New subcategories: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 could not be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CsvReader</name>

@@ -15,6 +15,7 @@ CliRun CliFixture::Run(const QStringList& arguments, const QByteArray& input) co
     environment.insert(QStringLiteral("HOME"), m_env.Dir() + QStringLiteral("/home"));
     environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+    environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(KAIROVA_PROGRAM), arguments);
@@ -110,7 +111,8 @@ void CliFixture::FillSample(const QDate& today) {
     AddRoleLink(6, 2, 5);
     AddRoleLink(9, 2, 10);
     AddRoleLink(8, 4, 10);  // the link of the lower ID is the primary role, whatever the rows say
-    for (int entry : {6, 7, 8, 9, 11, 12}) AddRoleLink(10 + entry, 1, entry);
+    // The window links the reserved role to an entry without roles.
+    for (int entry : {3, 6, 7, 8, 9, 11, 12}) AddRoleLink(10 + entry, 1, entry);
     ExecSql(
         "INSERT INTO Autonumber (TableName, LastID) VALUES ('TimeRegister', 12), ('RoleTime', 22), "
         "('Role', 4), ('People', 3), ('Category', 3), ('Subcategory', 3)");

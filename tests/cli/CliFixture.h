@@ -17,8 +17,8 @@ struct CliRun {
     QString err;
 };
 
-// A fresh database and a private home; the program is run as a command in English, with no
-// display and no Qt platform named, as from a terminal without a desktop.
+// A fresh database and a private home; the program is run as a command in English and in UTC,
+// with no display and no Qt platform named, as from a terminal without a desktop.
 class CliFixture : public ::testing::Test {
 protected:
     void SetUp() override { m_env.MakeDatabase(); }
@@ -30,7 +30,7 @@ protected:
 
     // Roles, people, categories with subcategories and entries around `today`, with texts that
     // need quoting (commas, quotes, line breaks, blanks at the ends), the reserved primary role
-    // before a further role, an entry without roles and a day's entries out of ID order.
+    // before a further role, and a day's entries out of ID order, as the window stores them.
     static void FillSample(const QDate& today);
 
     // The records of a CSV text, the header first.

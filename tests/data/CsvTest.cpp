@@ -72,6 +72,7 @@ TEST(Csv, RefusesWhatIsNoSuchTextNamingLineAndField) {
         {"a,b\nc,\xFF\xFE\n", "Line 2, field 2: the file is not UTF-8 text."},
         {QByteArray("a,b\nc\0d\n", 8), "Line 2, field 1: the file is not UTF-8 text."},
         {"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", "Line 1, field 1: the file is not UTF-8 text."},
+        {"a,b\n\x89PNG\r\n", "Line 2, field 1: the file is not UTF-8 text."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);

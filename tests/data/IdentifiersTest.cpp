@@ -3,11 +3,13 @@
 #include "data/CTransaction.h"
 #include "data/Identifiers.h"
 #include "data/NamedItems.h"
+#include "data/TimeEntries.h"
 #include "tests/support/TestEnv.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -18,12 +20,12 @@ protected:
     // A time entry with one role link, numbered and stored the way the entry sheet does it.
     void AddEntryWithRole(const QString& roleId) {
         CTransaction transaction(AppDatabase);
-        const int64_t entry = IssueId(IdTable::TimeRegister);
+        const int64_t entry = IssueId(m_rs, IdTable::TimeRegister);
         ASSERT_TRUE(m_rs.Open(QStringLiteral("INSERT INTO TimeRegister(ID,Description,OccurTime,Duration) "
                                              "VALUES(%1,'x','2024-01-02',30)")
                                   .arg(entry)));
         ASSERT_TRUE(PersistId(m_rs, IdTable::TimeRegister, entry));
-        const int64_t link = IssueId(IdTable::RoleTime);
+        const int64_t link = IssueId(m_rs, IdTable::RoleTime);
         ASSERT_TRUE(m_rs.Open(QStringLiteral("INSERT INTO RoleTime(ID,Role,TimeRegister) VALUES(%1,%2,%3)")
                                   .arg(link)
                                   .arg(roleId)
@@ -42,6 +44,18 @@ protected:
         LoadLastIds(m_rs);
     }
 
+    // One change of another program on the file, in a connection of its own.
+    void OtherProgram(const char* sql) const {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(
+            sqlite3_open_v2(m_env.DatabasePath().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+            SQLITE_OK);
+        const QByteArray change = QByteArray("BEGIN IMMEDIATE;") + sql + ";COMMIT;";
+        EXPECT_EQ(sqlite3_exec(db, change.constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+
     TestEnv m_env;
     CAdoRecordset m_rs{AppDatabase};
 };
@@ -58,6 +72,36 @@ TEST_F(IdentifiersTest, FirstIdsOnAnEmptyAutonumberAndOneRowPerTable) {
     ASSERT_EQ(CreateIfMissing(m_rs, "Parent", "Role", second, 1), CreateDone);
     EXPECT_EQ(second, "3");
     EXPECT_EQ(Autonumber(), "Role|3 RoleTime|2 TimeRegister|2");
+}
+
+// Another program on the file (the command line beside the window) issues identifiers between two
+// of this one's: they are never issued again here, though this program's counters in memory are
+// behind. Its rows and counters are written as Kairova writes them.
+TEST_F(IdentifiersTest, IdentifiersAnotherProgramIssuedAreNotIssuedAgain) {
+    Restart();
+    QString role;
+    ASSERT_EQ(CreateIfMissing(m_rs, "Coach", "Role", role, 1), CreateDone);
+    AddEntryWithRole(role);
+    OtherProgram(
+        "INSERT INTO Role(ID,Name,Priority) VALUES(3,'Tutor',1);"
+        "INSERT INTO TimeRegister(ID,Description,OccurTime,Duration) VALUES(2,'theirs','2024-01-03',10);"
+        "INSERT INTO RoleTime(ID,Role,TimeRegister) VALUES(2,3,2);"
+        "DELETE FROM Autonumber WHERE TableName IN ('Role','TimeRegister','RoleTime');"
+        "INSERT INTO Autonumber(TableName,LastID) VALUES('Role',3),('TimeRegister',2),('RoleTime',2)");
+    AddEntryWithRole(role);
+    ASSERT_EQ(CreateIfMissing(m_rs, "Parent", "Role", role, 1), CreateDone);
+    EXPECT_EQ(role, "4");
+    OtherProgram(
+        "DELETE FROM Autonumber WHERE TableName = 'TimeRegister';"
+        "INSERT INTO Autonumber(TableName,LastID) VALUES('TimeRegister',10)");
+    TimeEntry entry;
+    entry.description = "mine";
+    entry.day = QDate(2024, 1, 4);
+    entry.minutes = 5;
+    ASSERT_TRUE(InsertEntry(m_rs, entry));
+    EXPECT_EQ(entry.id, 11);
+    EXPECT_EQ(m_env.Query("SELECT ID, Role, TimeRegister FROM RoleTime ORDER BY ID"), "1|2|1\n2|3|2\n3|2|3");
+    EXPECT_EQ(Autonumber(), "Role|4 RoleTime|3 TimeRegister|11");
 }
 
 TEST_F(IdentifiersTest, RestartContinuesAfterTheStoredCounters) {

@@ -100,6 +100,7 @@ TEST_F(NamedEntryStoreTest, OneRefusedEntryOrAFailedWriteStoresNone) {
         EXPECT_FALSE(StoreNamedEntries(m_rs, {Entry("Made", {"New role"}, "New", "New", "New"), c.second},
                                        m_defaults, stored));
         EXPECT_EQ(stored.error, QString::fromUtf8(c.error));
+        EXPECT_TRUE(stored.refused);
         EXPECT_TRUE(stored.ids.empty() && stored.roles.isEmpty());
         EXPECT_EQ(m_env.AllRows(), before);
     }
@@ -113,6 +114,7 @@ TEST_F(NamedEntryStoreTest, OneRefusedEntryOrAFailedWriteStoresNone) {
     StoredEntries stored;
     EXPECT_FALSE(StoreNamedEntries(m_rs, {Entry("Locked out", {}, "", "", "")}, m_defaults, stored));
     EXPECT_EQ(stored.error, QStringLiteral("The entries could not be stored."));
+    EXPECT_FALSE(stored.refused);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_EQ(m_env.AllRows(), before);

@@ -61,6 +61,11 @@ TEST_F(TransactionTest, TableVersionsMoveWithEveryPossibleChange) {
         {"write elsewhere", [](CAdoRecordset& rs) { rs.Open("UPDATE People SET Note = 'x'"); }, false},
         {"insert", [](CAdoRecordset& rs) { rs.Open("INSERT INTO Role(ID,Name) VALUES(5,'r')"); }, true},
         {"update", [](CAdoRecordset& rs) { rs.Open("UPDATE role SET Note = 'x' WHERE ID = 99"); }, true},
+        {"insert kept",
+         [](CAdoRecordset& rs) { rs.Open("INSERT INTO Role(ID,Name) VALUES(?,'kept')", {"6"}); }, true},
+        // The kept statement runs again without being prepared: it writes as much.
+        {"insert kept, again",
+         [](CAdoRecordset& rs) { rs.Open("INSERT INTO Role(ID,Name) VALUES(?,'kept')", {"7"}); }, true},
         {"delete all", [](CAdoRecordset& rs) { rs.Open("DELETE FROM Role"); }, true},
         {"roll back",
          [](CAdoRecordset& rs) {
@@ -75,6 +80,28 @@ TEST_F(TransactionTest, TableVersionsMoveWithEveryPossibleChange) {
         c.step(m_rs);
         EXPECT_EQ(AppDatabase.TableVersion("ROLE") != before, c.roleMoves) << c.what;
     }
+}
+
+// A change of one statement joins the transaction under way: no savepoint, and the outer roll back
+// takes it back. Outside any transaction it is a transaction of its own.
+TEST_F(TransactionTest, AJoinedChangeIsPartOfTheTransactionUnderWay) {
+    {
+        CTransaction outer(AppDatabase);
+        CTransaction joined(AppDatabase, CTransaction::Nesting::Join);
+        ASSERT_TRUE(joined.IsActive());
+        EXPECT_EQ(AppDatabase.TransactionDepth(), 1);
+        ASSERT_TRUE(AddRole(2));
+        EXPECT_TRUE(joined.Commit());
+    }
+    EXPECT_EQ(RoleIds(), "1");
+    {
+        CTransaction alone(AppDatabase, CTransaction::Nesting::Join);
+        EXPECT_EQ(AppDatabase.TransactionDepth(), 1);
+        ASSERT_TRUE(AddRole(3));
+        EXPECT_TRUE(alone.Commit());
+    }
+    EXPECT_EQ(AppDatabase.TransactionDepth(), 0);
+    EXPECT_EQ(RoleIds(), "1,3");
 }
 
 TEST_F(TransactionTest, NestedRollBackUndoesOnlyTheInnerPart) {
