@@ -171,6 +171,29 @@ void BM_AnalysisAgainstBareLoops(benchmark::State& state) {
     SetRatioCounters(state, "group_by_ratio", groupByRatios);
 }
 
+// The program alone over long periods: the current year, and a range of seven years and a half
+// that starts and ends inside a month (kept totals for the whole months, the entries around them).
+void BM_AnalysisOfLongPeriod(benchmark::State& state) {
+    if (Files().plain.isEmpty()) {
+        state.SkipWithError("the benchmark database could not be made");
+        return;
+    }
+    AppDatabase.SetPath(Files().plain);
+    const QDateTime now = Clock::Now();
+    CPeriod period;
+    if (state.range(1) == 0)
+        period.SetCommand(ID_PERIOD_YEAR);
+    else
+        period.SetRange(true, now.addMonths(-92).addDays(-13), true, now.addMonths(-2).addDays(9));
+    size_t rows = 0;
+    for (auto _ : state) {
+        const AnalysisResult result = RunAnalysis(int(state.range(0)), period, now);
+        rows = result.rows.size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = double(rows);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -182,6 +205,12 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(15);
+    for (int kind = 0; kind < kAnalysisKindCount; ++kind)
+        benchmark::RegisterBenchmark("BM_AnalysisOfLongPeriod", BM_AnalysisOfLongPeriod)
+            ->Args({kind, 0})
+            ->Args({kind, 1})
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(9);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
