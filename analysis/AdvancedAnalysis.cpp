@@ -50,21 +50,9 @@ EntryFigures FiguresOf(const AnalysisKindRow& kind) {
     return kind.figure == AnalysisFigure::Priority ? EntryFigures::Levels : EntryFigures::Status;
 }
 
-// The items of an advanced kind's lines.
-CountedItems ItemsOf(AnalysisSubject subject) {
-    switch (subject) {
-        case AnalysisSubject::Role:
-            return CountedItems::Roles;
-        case AnalysisSubject::People:
-            return CountedItems::People;
-        default:
-            return CountedItems::Categories;
-    }
-}
-
 // The items the lines are of.
 QString MainQuery(const AnalysisKindRow& kind) {
-    return CountedItemsQuery(ItemsOf(kind.subject), FiguresOf(kind));
+    return CountedItemsQuery(CountedItemsOf(kind.subject), FiguresOf(kind));
 }
 
 // The priority comparisons: one line per item with its priority and weighted levels; the
@@ -156,7 +144,7 @@ AnalysisResult RunAdvancedAnalysis(int kind, const CPeriod& period, const QDateT
     AnalysisResult result;
     result.columnSet = analysis.columnSet;
     CAnalysisRecords records(ItemsBy(analysis.subject));
-    LoadRecords(ItemsOf(analysis.subject), FiguresOf(analysis), period, now, records);
+    LoadRecords(CountedItemsOf(analysis.subject), FiguresOf(analysis), period, now, records);
     const Subcategories subcategories =
         analysis.subject == AnalysisSubject::Category ? ReadSubcategories() : Subcategories();
     CAdoRecordset rs(AppDatabase);

@@ -4,13 +4,26 @@
 #include "analysis/AnalysisKinds.h"
 #include "analysis/AnalysisQuery.h"
 #include "analysis/BasicAnalysis.h"
+#include "analysis/TrendAnalysis.h"
 
 AnalysisResult RunAnalysis(int kind, const CPeriod& period, const QDateTime& now) {
     if (!IsAnalysisKind(kind))
         return AnalysisResult();
     BeginAnalysisRun();
-    AnalysisResult result = AnalysisKindOf(kind).IsAdvanced() ? RunAdvancedAnalysis(kind, period, now)
-                                                              : RunBasicAnalysis(kind, period, now);
+    AnalysisResult result;
+    switch (AnalysisKindOf(kind).Group()) {
+        case AnalysisGroup::Basic:
+            result = RunBasicAnalysis(kind, period, now);
+            break;
+        case AnalysisGroup::Advanced:
+            result = RunAdvancedAnalysis(kind, period, now);
+            break;
+        case AnalysisGroup::Trends:
+            result = RunTrendAnalysis(kind, period, now);
+            break;
+    }
+    if (result.shownKind < 0)
+        result.shownKind = kind;
     result.databaseError = DatabaseUnusableInRun();
     return result;
 }

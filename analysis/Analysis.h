@@ -6,5 +6,5 @@
 
 class CPeriod;
 
-// Runs analysis `kind` (0 to 15) over the entries of `period` as it stands at `now`.
+// Runs analysis `kind` over the entries of `period` as it stands at `now`.
 AnalysisResult RunAnalysis(int kind, const CPeriod& period, const QDateTime& now);

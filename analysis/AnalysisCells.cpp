@@ -8,6 +8,11 @@ QString AnalysisCellText(int kind, const AnalysisRow& row, int column) {
         return kindRow.ByLevel() ? QStringLiteral("0") : row.id;
     if (column == 1)
         return row.name;
+    if (kindRow.IsTrend()) {
+        // Each week or month, then the total.
+        const qsizetype step = column - 2;
+        return step < row.steps.size() ? row.steps[step] : step == row.steps.size() ? row.figure : QString();
+    }
     if (kindRow.figure == AnalysisFigure::Priority) {
         const bool typed = kindRow.columnSet == ColumnSet::PrioritiesWithType;
         const QString fields[] = {row.priority, row.figure, row.urgent, typed ? row.type : QString()};

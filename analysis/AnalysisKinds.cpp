@@ -50,6 +50,24 @@ const AnalysisKindRow kKinds[kAnalysisKindCount] = {
      ColumnSet::DurationsWithType},
     {QT_TRANSLATE_NOOP("Kairova", "Statistic of status on Category"), nullptr, By::Category, Figure::Status,
      ColumnSet::DurationsWithType},
+    {QT_TRANSLATE_NOOP("Kairova", "Weekly time-spending by Role"),
+     QT_TRANSLATE_NOOP("Kairova", "Time spending for roles by week"), By::Role, Figure::Trend,
+     ColumnSet::Trend, TrendStep::Week},
+    {QT_TRANSLATE_NOOP("Kairova", "Monthly time-spending by Role"),
+     QT_TRANSLATE_NOOP("Kairova", "Time spending for roles by month"), By::Role, Figure::Trend,
+     ColumnSet::Trend, TrendStep::Month},
+    {QT_TRANSLATE_NOOP("Kairova", "Weekly time-spending by Key Person"),
+     QT_TRANSLATE_NOOP("Kairova", "Time spending for people by week"), By::People, Figure::Trend,
+     ColumnSet::Trend, TrendStep::Week},
+    {QT_TRANSLATE_NOOP("Kairova", "Monthly time-spending by Key Person"),
+     QT_TRANSLATE_NOOP("Kairova", "Time spending for people by month"), By::People, Figure::Trend,
+     ColumnSet::Trend, TrendStep::Month},
+    {QT_TRANSLATE_NOOP("Kairova", "Weekly time-spending by Category"),
+     QT_TRANSLATE_NOOP("Kairova", "Time spending for categories by week"), By::Category, Figure::Trend,
+     ColumnSet::Trend, TrendStep::Week},
+    {QT_TRANSLATE_NOOP("Kairova", "Monthly time-spending by Category"),
+     QT_TRANSLATE_NOOP("Kairova", "Time spending for categories by month"), By::Category, Figure::Trend,
+     ColumnSet::Trend, TrendStep::Month},
 };
 
 const AnalysisKindRow kNoKind = {nullptr, nullptr, By::Role, Figure::Total, ColumnSet::Durations};
@@ -70,14 +88,16 @@ const char* SubjectWord(By subject) {
     return "urgency";
 }
 
-const char* FigureWord(Figure figure) {
-    switch (figure) {
+const char* FigureWord(const AnalysisKindRow& row) {
+    switch (row.figure) {
         case Figure::Total:
             return "total";
         case Figure::Average:
             return "average";
         case Figure::Priority:
             return "priority";
+        case Figure::Trend:
+            return row.step == TrendStep::Week ? "weekly" : "monthly";
         case Figure::Status:
             break;
     }
@@ -110,7 +130,7 @@ QString AnalysisKindName(int kind) {
     if (!IsAnalysisKind(kind))
         return QString();
     const AnalysisKindRow& row = kKinds[kind];
-    return QLatin1String(SubjectWord(row.subject)) + u'-' + QLatin1String(FigureWord(row.figure));
+    return QLatin1String(SubjectWord(row.subject)) + u'-' + QLatin1String(FigureWord(row));
 }
 
 int AnalysisKindNamed(const QString& text) {
@@ -123,4 +143,22 @@ int AnalysisKindNamed(const QString& text) {
             return kind;
     }
     return -1;
+}
+
+std::vector<int> KindsOfGroup(AnalysisGroup group) {
+    std::vector<int> kinds;
+    for (int kind = 0; kind < kAnalysisKindCount; ++kind) {
+        if (kKinds[kind].Group() == group)
+            kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+int TrendKindOf(int kind, TrendStep step) {
+    const AnalysisKindRow& row = AnalysisKindOf(kind);
+    for (const int other : KindsOfGroup(AnalysisGroup::Trends)) {
+        if (row.IsTrend() && kKinds[other].subject == row.subject && kKinds[other].step == step)
+            return other;
+    }
+    return kind;
 }

@@ -4,19 +4,29 @@
 
 #include <QString>
 
-// The sixteen analyses, numbered 0 to 15 wherever a kind is kept or passed on: 0 to 9 are the
-// basic ones (totals and per-day averages, with a chart), 10 to 15 the advanced ones (priority
-// against importance and urgency, counts by status).
+#include <vector>
+
+// The analyses, numbered from 0 wherever a kind is kept or passed on: 0 to 9 are the basic ones
+// (totals and per-day averages, with a chart), 10 to 15 the advanced ones (priority against
+// importance and urgency, counts by status), 16 on the trends (time by week or month).
 constexpr int kBasicKindCount = 10;
 constexpr int kAdvancedKindCount = 6;
-constexpr int kAnalysisKindCount = kBasicKindCount + kAdvancedKindCount;
+constexpr int kTrendKindCount = 6;
+constexpr int kAnalysisKindCount = kBasicKindCount + kAdvancedKindCount + kTrendKindCount;
 
 // What a kind's lines stand for.
 enum class AnalysisSubject { Role, People, Category, Importance, Urgency };
 
 // What a kind's figure tells: the minutes, the minutes per day of the period, the item's priority
-// beside the weighted importance and urgency, or the number of entries by status.
-enum class AnalysisFigure { Total, Average, Priority, Status };
+// beside the weighted importance and urgency, the number of entries by status, or the minutes of
+// each week or month.
+enum class AnalysisFigure { Total, Average, Priority, Status, Trend };
+
+// The list of the analysis dialog that offers a kind.
+enum class AnalysisGroup { Basic, Advanced, Trends };
+
+// What a trend's columns are: weeks (Sunday to Saturday) or calendar months.
+enum class TrendStep { Week, Month };
 
 // One analysis kind.
 struct AnalysisKindRow {
@@ -24,10 +34,17 @@ struct AnalysisKindRow {
     const char* chartTitle;  // nullptr for the kinds without a chart
     AnalysisSubject subject;
     AnalysisFigure figure;
-    ColumnSet columnSet;  // of the main list's table
+    ColumnSet columnSet;               // of the main list's table
+    TrendStep step = TrendStep::Week;  // the trends only
 
     bool IsAverage() const { return figure == AnalysisFigure::Average; }
     bool IsAdvanced() const { return figure == AnalysisFigure::Priority || figure == AnalysisFigure::Status; }
+    bool IsTrend() const { return figure == AnalysisFigure::Trend; }
+    AnalysisGroup Group() const {
+        return IsTrend()      ? AnalysisGroup::Trends
+               : IsAdvanced() ? AnalysisGroup::Advanced
+                              : AnalysisGroup::Basic;
+    }
     bool ByCategory() const { return subject == AnalysisSubject::Category; }
     bool ByLevel() const {
         return subject == AnalysisSubject::Importance || subject == AnalysisSubject::Urgency;
@@ -52,3 +69,9 @@ QString AnalysisKindName(int kind);
 
 // The kind a short name or a kind's number names; -1 for any other text.
 int AnalysisKindNamed(const QString& text);
+// The kinds the analysis dialog offers in `group`, in their order.
+std::vector<int> KindsOfGroup(AnalysisGroup group);
+
+// The trend kind of the same items as `kind` in steps of `step` (a trend of weeks over a long
+// period is shown in months).
+int TrendKindOf(int kind, TrendStep step);

@@ -51,6 +51,8 @@ AnalysisRecord FiguresRecord(CAdoRecordset& row, EntryFigures figures) {
             for (int status = 0; status < 4; ++status)
                 record.byStatus[status] = uint32_t(row.GetFieldInt64(3 + status));
             break;
+        case EntryFigures::DayMinutes:
+            break;  // the trends read the days themselves (CDayTotals)
     }
     return record;
 }
@@ -67,6 +69,21 @@ bool ReadFigures(CountedItems items, EntryFigures figures, const CPeriod& period
 }
 
 }  // namespace
+
+CountedItems CountedItemsOf(AnalysisSubject subject) {
+    switch (subject) {
+        case AnalysisSubject::Role:
+            return CountedItems::Roles;
+        case AnalysisSubject::People:
+            return CountedItems::People;
+        case AnalysisSubject::Category:
+            return CountedItems::Categories;
+        case AnalysisSubject::Importance:
+        case AnalysisSubject::Urgency:
+            break;
+    }
+    return CountedItems::Levels;
+}
 
 bool ForEachFiguresRow(CountedItems items, EntryFigures figures, const CPeriod& period, const QDateTime& now,
                        const std::function<void(const AnalysisRecord&)>& visit) {
@@ -112,6 +129,10 @@ void BeginAnalysisRun() {
 
 bool DatabaseUnusableInRun() {
     return g_unusable;
+}
+
+bool KeptTotalsInRun() {
+    return g_kept;
 }
 
 bool OpenInRun(CAdoRecordset& rs, const BoundQuery& query) {

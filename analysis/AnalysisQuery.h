@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/AnalysisKinds.h"
 #include "analysis/AnalysisRecord.h"
 #include "data/AnalysisStatements.h"
 
@@ -13,6 +14,9 @@
 class CAdoRecordset;
 class CAnalysisRecords;
 class CPeriod;
+
+// The items the lines of a kind of `subject` count the entries by.
+CountedItems CountedItemsOf(AnalysisSubject subject);
 
 // The figures of the entries of `period` at `now` by `items`, read as the run reads them: from the
 // kept totals of whole months where the file has them. A query that does not open adds nothing.
@@ -46,3 +50,5 @@ bool OpenInRun(CAdoRecordset& rs, const BoundQuery& query);
 // of the run found the database unusable.
 void BeginAnalysisRun();
 bool DatabaseUnusableInRun();
+// Whether the file of the run keeps the totals of whole months.
+bool KeptTotalsInRun();

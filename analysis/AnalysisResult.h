@@ -4,6 +4,7 @@
 #include "ui/main/ColumnSet.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -14,6 +15,10 @@ struct AnalysisResult {
     std::vector<AnalysisRow> rows;
     QString countLabel;
     QString durationLabel;
+    // Trends: the heading of each week or month, the oldest first; and the kind whose chart title
+    // fits the steps shown (a trend of weeks over a long period is shown in months).
+    QStringList stepHeadings;
+    int shownKind = -1;
     bool cannotProcess = false;
     // A query found the database unusable (locked, unreadable, damaged): the view says so once.
     bool databaseError = false;

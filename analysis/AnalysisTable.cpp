@@ -8,12 +8,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-AnalysisTable AnalysisTableOf(int kind, const std::vector<AnalysisRow>& rows, const QString& count,
-                              const QString& total) {
+AnalysisTable AnalysisTableOf(int kind, const AnalysisResult& result) {
     AnalysisTable table;
-    table.count = count;
-    table.total = total;
-    const ListColumns columns = ListColumnsOf(AnalysisKindOf(kind).columnSet);
+    table.count = result.countLabel;
+    table.total = result.durationLabel;
+    const ListColumns columns = ListColumnsOf(AnalysisKindOf(kind).columnSet, 0, result.stepHeadings);
     QList<int> shown;
     for (int i = 0; i < int(columns.columns.size()); ++i) {
         const ListColumn& column = columns.columns[size_t(i)];
@@ -23,8 +22,8 @@ AnalysisTable AnalysisTableOf(int kind, const std::vector<AnalysisRow>& rows, co
         table.headings << column.heading;
         table.rightAligned << column.rightAligned;
     }
-    table.rows.reserve(rows.size());
-    for (const AnalysisRow& row : rows) {
+    table.rows.reserve(result.rows.size());
+    for (const AnalysisRow& row : result.rows) {
         QStringList cells;
         for (const int column : shown) cells << AnalysisCellText(kind, row, column);
         table.rows.push_back(std::move(cells));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/AnalysisRow.h"
+#include "analysis/AnalysisResult.h"
 
 #include <QByteArray>
 #include <QList>
@@ -19,9 +19,8 @@ struct AnalysisTable {
     QString total;
 };
 
-// The table of `rows` of analysis `kind` with the labels the list shows below them.
-AnalysisTable AnalysisTableOf(int kind, const std::vector<AnalysisRow>& rows, const QString& count,
-                              const QString& total);
+// The table of a run of analysis `kind` with the labels the list shows below it.
+AnalysisTable AnalysisTableOf(int kind, const AnalysisResult& result);
 
 // As CSV: a header of the headings, then the rows (RFC 4180, UTF-8).
 QByteArray AnalysisCsv(const AnalysisTable& table);

@@ -8,21 +8,38 @@
 
 namespace {
 
-// `format` takes the hours and the minutes of the magnitude; a negative duration gets a sign.
-QString SignedHoursAndMinutes(qint64 minutes, const char* format) {
+// The hours, a colon and the minutes of the magnitude ("%llu:%2llu" when `padded`, else
+// "%llu:%llu"), after a sign when negative. Written by hand: a trend writes thousands of them.
+QString SignedHoursAndMinutes(qint64 minutes, bool padded) {
     const quint64 magnitude = minutes < 0 ? 0 - quint64(minutes) : quint64(minutes);
-    const QString text = QString::asprintf(format, magnitude / 60, magnitude % 60);
-    return minutes < 0 ? u'-' + text : text;
+    char text[32];
+    char* const end = text + sizeof text;
+    char* p = end;
+    const unsigned rest = unsigned(magnitude % 60);
+    *--p = char('0' + rest % 10);
+    if (rest >= 10)
+        *--p = char('0' + rest / 10);
+    else if (padded)
+        *--p = ' ';
+    *--p = ':';
+    for (quint64 hours = magnitude / 60;; hours /= 10) {
+        *--p = char('0' + hours % 10);
+        if (hours < 10)
+            break;
+    }
+    if (minutes < 0)
+        *--p = '-';
+    return QString::fromLatin1(p, end - p);
 }
 
 }  // namespace
 
 QString MinutesFigure(qint64 minutes) {
-    return SignedHoursAndMinutes(minutes, "%llu:%2llu");
+    return SignedHoursAndMinutes(minutes, true);
 }
 
 QString MinutesTotal(qint64 minutes) {
-    return SignedHoursAndMinutes(minutes, "%llu:%llu");
+    return SignedHoursAndMinutes(minutes, false);
 }
 
 qint64 AddMinutes(qint64 a, qint64 b) {

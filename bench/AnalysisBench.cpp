@@ -199,7 +199,7 @@ void BM_AnalysisOfLongPeriod(benchmark::State& state) {
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    for (int kind = 0; kind < kAnalysisKindCount; ++kind)
+    for (int kind = 0; kind < kBasicKindCount + kAdvancedKindCount; ++kind)
         benchmark::RegisterBenchmark("BM_AnalysisAgainstBareLoops", BM_AnalysisAgainstBareLoops)
             ->Arg(kind)
             ->Unit(benchmark::kMillisecond)

@@ -16,11 +16,12 @@ const ItemsRow kItems[4] = {
     {3, "Importance, Urgency", "EntryFigures"},
 };
 
-// By EntryFigures.
-const char* const kFigureColumns[3] = {
-    "Minutes",
-    "Minutes, ImportanceMinutes, UrgencyMinutes",
-    "Entries, Status0, Status1, Status2, Status3",
+// By EntryFigures: the columns of the entries' rows and those of the kept totals.
+const char* const kFigureColumns[4][2] = {
+    {"Minutes", "Minutes"},
+    {"Minutes, ImportanceMinutes, UrgencyMinutes", "Minutes, ImportanceMinutes, UrgencyMinutes"},
+    {"Entries, Status0, Status1, Status2, Status3", "Entries, Status0, Status1, Status2, Status3"},
+    {"OccurTime, Minutes", "Month || '-01', Minutes"},
 };
 
 // The month of a stored day as the kept totals name it: 'YYYY-MM'.
@@ -39,7 +40,9 @@ QString NextMonthText(const QString& month) {
 class CQueryBuilder {
 public:
     CQueryBuilder(CountedItems items, EntryFigures figures)
-        : m_items(kItems[int(items)]), m_figures(QLatin1String(kFigureColumns[int(figures)])) {}
+        : m_items(kItems[int(items)]),
+          m_figures(QLatin1String(kFigureColumns[int(figures)][0])),
+          m_keptFigures(QLatin1String(kFigureColumns[int(figures)][1])) {}
 
     // The entries' own rows from the day `from` on and before or up to `to` (`upper` "<" or
     // "<="); an empty text leaves that side open.
@@ -58,7 +61,7 @@ public:
             Bound(where, QStringLiteral("Month >="), first);
         if (!end.isEmpty())
             Bound(where, QStringLiteral("Month <"), end);
-        Add(QStringLiteral("SELECT Item, Sub, %1 FROM EntryTotals").arg(m_figures), where);
+        Add(QStringLiteral("SELECT Item, Sub, %1 FROM EntryTotals").arg(m_keptFigures), where);
     }
     // The entries' own rows that pass `condition`.
     void AddEntriesWhere(const QStringList& condition) {
@@ -81,6 +84,7 @@ private:
 
     ItemsRow m_items;
     QString m_figures;
+    QString m_keptFigures;
     QStringList m_parts;
     QStringList m_params;
 };
@@ -137,4 +141,21 @@ QString SubcategoriesQuery() {
 
 QString EntryDaysQuery() {
     return QStringLiteral("SELECT OccurTime FROM TimeRegister ORDER BY OccurTime ASC");
+}
+
+BoundQuery EntryDayQuery(const EntryDays& days, bool latest) {
+    // Text from '' on and before the blobs: numbers sort before every text, blobs after it.
+    QString sql =
+        QStringLiteral("SELECT OccurTime FROM TimeRegister WHERE OccurTime >= '' AND OccurTime < x''");
+    QStringList params;
+    if (days.from.isValid()) {
+        sql += QStringLiteral(" AND OccurTime >= ?");
+        params << days.from.toString(Qt::ISODate);
+    }
+    if (days.to.isValid()) {
+        sql += QLatin1String(days.toIncluded ? " AND OccurTime <= ?" : " AND OccurTime < ?");
+        params << days.to.toString(Qt::ISODate);
+    }
+    sql += QLatin1String(latest ? " ORDER BY OccurTime DESC LIMIT 1" : " ORDER BY OccurTime LIMIT 1");
+    return {sql, params};
 }

@@ -125,6 +125,15 @@ quint64 CAdoConnection::TableVersion(const char* table) const {
     return m_writes.value(QByteArray(table).toLower()) + m_undone;
 }
 
+qint64 CAdoConnection::DataVersion() {
+    sqlite3_stmt* stmt = nullptr;
+    if (!Handle() || sqlite3_prepare_v2(m_db, "PRAGMA data_version", -1, &stmt, nullptr) != SQLITE_OK)
+        return -1;
+    const qint64 version = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
+    sqlite3_finalize(stmt);
+    return version;
+}
+
 bool CAdoConnection::Exec(const char* sql) {
     // Transactions and savepoints come and go with every change: kept prepared, as any statement.
     const QByteArray text(sql);

@@ -67,6 +67,9 @@ public:
     // a transaction is rolled back or the connection is closed: while it stays the same, what was
     // read from the table still holds (this program is the database's only writer).
     quint64 TableVersion(const char* table) const;
+    // SQLite's data version of the file: it changes when another connection commits a change (this
+    // connection's own changes leave it as it is). -1 when it cannot be read.
+    qint64 DataVersion();
 
     // A prepared statement of `sql` (one statement, in UTF-8): one kept from an earlier use of the
     // same text, or one prepared now. `writes` receives the tables it writes (lower case), which

@@ -233,6 +233,17 @@ double CAdoRecordset::GetFieldDouble(int index) {
     return double(GetFieldInt64(index));
 }
 
+QDate CAdoRecordset::GetFieldDay(int index) {
+    if (!m_open || !m_hasRow || index < 0 || index >= m_columns)
+        return QDate();
+    sqlite3_value* value = sqlite3_column_value(m_stmt, index);
+    if (sqlite3_value_type(value) != SQLITE_TEXT)
+        return QDate();
+    const qint64 key =
+        StoredDateKey(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+    return key < 0 ? QDate() : QDate(int(key / 10000), int(key / 100 % 100), int(key % 100));
+}
+
 void CAdoRecordset::KeepDateTextsFor(const QString& picture) {
     const QLocale locale;
     // A list rebuilt again and again reads the same few thousand days: their texts are kept

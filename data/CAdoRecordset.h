@@ -39,6 +39,9 @@ public:
     qint64 GetFieldInt64(int index);
     // A number as it is stored, a real one too (a sum past 64 bits); other values as GetFieldInt64.
     double GetFieldDouble(int index);
+    // The day of a column stored as 'YYYY-MM-DD', read from the stored text without its list form
+    // (the trends read a day per entry this way); an invalid date for any other value.
+    QDate GetFieldDay(int index);
     // 0: the store does not know the count of a forward-only result before it is walked.
     int GetRecordCount() const { return 0; }
     bool Close();

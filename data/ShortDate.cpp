@@ -170,3 +170,22 @@ QDate ParseDateText(const QString& text, const QString& picture) {
 QDate ParseShortDate(const QString& text) {
     return ParseDateText(text, ShortDatePicture());
 }
+
+QString ShortDayMonthText(const QDate& date) {
+    QList<Field> fields = PictureFields(ShortDatePicture());
+    fields.removeIf([](const Field& field) { return field.letter == u'y'; });
+    if (!fields.isEmpty() && fields.first().letter.isNull())
+        fields.removeFirst();
+    if (!fields.isEmpty() && fields.last().letter.isNull() && fields.last().literal.trimmed() != u'.')
+        fields.removeLast();
+    QString picture;
+    for (const Field& field : fields) {
+        if (field.letter.isNull())
+            AppendLiteral(picture, field.literal);
+        else
+            picture += QString(field.length, field.letter);
+    }
+    DateText text;
+    text.SetDate(date);
+    return text.Format(picture);
+}

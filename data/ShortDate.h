@@ -15,3 +15,8 @@ QDate ParseDateText(const QString& text, const QString& picture);
 
 // ParseDateText with the current short-date picture.
 QDate ParseShortDate(const QString& text);
+
+// `date` as its day and month alone, in the order and with the separators of the short-date
+// picture ("6/9", "09.06."): the year and what joins it to them are left out, except a closing
+// full stop, which marks the day and month as numbers in some languages.
+QString ShortDayMonthText(const QDate& date);

@@ -34,7 +34,7 @@ QString Line(const QStringList& cells, const QList<int>& widths, const QList<boo
 }  // namespace
 
 CReportCommand::CReportCommand()
-    : CCliCommand(QStringLiteral("report"), tr("Writes one of the sixteen analyses."),
+    : CCliCommand(QStringLiteral("report"), tr("Writes one of the analyses or trends."),
                   tr("The rows and figures of the window's Analysis list for the period, as the list "
                      "shows them, with the count and the total below.")),
       m_period(MakePeriodOption()),
@@ -83,7 +83,7 @@ int CReportCommand::Execute(const QCommandLineParser& parser, const QStringList&
         return Fail(ExitDatabase, tr("The database %1 could not be read.").arg(AppDatabase.Path()));
     if (result.cannotProcess)
         return Fail(ExitBadUsage, LoadString(IDS_CANNOT_PROCESS));
-    const AnalysisTable table = AnalysisTableOf(kind, result.rows, result.countLabel, result.durationLabel);
+    const AnalysisTable table = AnalysisTableOf(kind, result);
     if (format == QLatin1String("csv"))
         StandardOutput().write(AnalysisCsv(table));
     else if (format == QLatin1String("json"))

@@ -6,7 +6,7 @@
 
 struct AnalysisTable;
 
-// `kairova report KIND`: one of the sixteen analyses with the rows and figures of the window's
+// `kairova report KIND`: one of the analyses or trends with the rows and figures of the window's
 // Analysis list, as an aligned table, CSV or JSON; `--list` names the kinds.
 class CReportCommand : public CCliCommand {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)

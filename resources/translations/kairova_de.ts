@@ -81,6 +81,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Trends</source>
+        <translation>Verläufe</translation>
+    </message>
 </context>
 <context>
     <name>CAwayQuestion</name>
@@ -352,6 +356,10 @@
     <message>
         <source>Urgent</source>
         <translation>Dringend</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
     </message>
 </context>
 <context>
@@ -702,10 +710,6 @@
         <translation>die Standardausgabe</translation>
     </message>
     <message>
-        <source>Writes one of the sixteen analyses.</source>
-        <translation>Schreibt eine der sechzehn Analysen.</translation>
-    </message>
-    <message>
         <source>The rows and figures of the window&apos;s Analysis list for the period, as the list shows them, with the count and the total below.</source>
         <translation>Die Zeilen und Zahlen der Analyseliste des Fensters für den Zeitraum, wie die Liste sie zeigt, darunter die Anzahl und die Summe.</translation>
     </message>
@@ -880,6 +884,10 @@
     <message>
         <source>The database %1 could not be changed.</source>
         <translation>Die Datenbank %1 konnte nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Writes one of the analyses or trends.</source>
+        <translation>Schreibt eine der Analysen oder einen der Verläufe.</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1395,54 @@
     <message>
         <source>Today&apos;s copy of the database could not be made as %1; Kairova goes on without it.</source>
         <translation>Die heutige Sicherungskopie der Datenbank konnte nicht als %1 angelegt werden; Kairova arbeitet ohne sie weiter.</translation>
+    </message>
+    <message>
+        <source>Weekly time-spending by Role</source>
+        <translation>Zeit pro Woche nach Rolle</translation>
+    </message>
+    <message>
+        <source>Time spending for roles by week</source>
+        <translation>Zeit für Rollen nach Woche</translation>
+    </message>
+    <message>
+        <source>Monthly time-spending by Role</source>
+        <translation>Zeit pro Monat nach Rolle</translation>
+    </message>
+    <message>
+        <source>Time spending for roles by month</source>
+        <translation>Zeit für Rollen nach Monat</translation>
+    </message>
+    <message>
+        <source>Weekly time-spending by Key Person</source>
+        <translation>Zeit pro Woche nach Bezugsperson</translation>
+    </message>
+    <message>
+        <source>Time spending for people by week</source>
+        <translation>Zeit für Personen nach Woche</translation>
+    </message>
+    <message>
+        <source>Monthly time-spending by Key Person</source>
+        <translation>Zeit pro Monat nach Bezugsperson</translation>
+    </message>
+    <message>
+        <source>Time spending for people by month</source>
+        <translation>Zeit für Personen nach Monat</translation>
+    </message>
+    <message>
+        <source>Weekly time-spending by Category</source>
+        <translation>Zeit pro Woche nach Kategorie</translation>
+    </message>
+    <message>
+        <source>Time spending for categories by week</source>
+        <translation>Zeit für Kategorien nach Woche</translation>
+    </message>
+    <message>
+        <source>Monthly time-spending by Category</source>
+        <translation>Zeit pro Monat nach Kategorie</translation>
+    </message>
+    <message>
+        <source>Time spending for categories by month</source>
+        <translation>Zeit für Kategorien nach Monat</translation>
     </message>
 </context>
 <context>

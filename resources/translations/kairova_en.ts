@@ -81,6 +81,10 @@
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Trends</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CAwayQuestion</name>
@@ -351,6 +355,10 @@
     </message>
     <message>
         <source>Urgent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -702,10 +710,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Writes one of the sixteen analyses.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The rows and figures of the window&apos;s Analysis list for the period, as the list shows them, with the count and the total below.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -879,6 +883,10 @@
     </message>
     <message>
         <source>The database %1 could not be changed.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <source>Writes one of the analyses or trends.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1386,6 +1394,54 @@
     </message>
     <message>
         <source>Today&apos;s copy of the database could not be made as %1; Kairova goes on without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly time-spending by Role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time spending for roles by week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly time-spending by Role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time spending for roles by month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly time-spending by Key Person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time spending for people by week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly time-spending by Key Person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time spending for people by month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly time-spending by Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time spending for categories by week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly time-spending by Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time spending for categories by month</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

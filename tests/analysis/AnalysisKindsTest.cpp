@@ -1,8 +1,9 @@
 // The kinds' table against their numbering: what each kind is by, what its figure tells, the
-// columns of its table and whether it has a chart.
+// columns of its table, the dialog's list that offers it and whether it has a chart.
 #include "analysis/AnalysisKinds.h"
 
 #include <gtest/gtest.h>
+#include <numeric>
 
 namespace {
 
@@ -16,6 +17,7 @@ TEST(AnalysisKinds, EachNumberIsItsKind) {
         By subject;
         Figure figure;
         ColumnSet columns;
+        TrendStep step = TrendStep::Week;
     } kinds[kAnalysisKindCount] = {
         {By::Role, Figure::Total, ColumnSet::Durations},
         {By::People, Figure::Total, ColumnSet::Durations},
@@ -33,6 +35,17 @@ TEST(AnalysisKinds, EachNumberIsItsKind) {
         {By::Role, Figure::Status, ColumnSet::DurationsWithType},
         {By::People, Figure::Status, ColumnSet::DurationsWithType},
         {By::Category, Figure::Status, ColumnSet::DurationsWithType},
+        {By::Role, Figure::Trend, ColumnSet::Trend, TrendStep::Week},
+        {By::Role, Figure::Trend, ColumnSet::Trend, TrendStep::Month},
+        {By::People, Figure::Trend, ColumnSet::Trend, TrendStep::Week},
+        {By::People, Figure::Trend, ColumnSet::Trend, TrendStep::Month},
+        {By::Category, Figure::Trend, ColumnSet::Trend, TrendStep::Week},
+        {By::Category, Figure::Trend, ColumnSet::Trend, TrendStep::Month},
+    };
+    const auto groupOf = [](int kind) {
+        return kind < kBasicKindCount                        ? AnalysisGroup::Basic
+               : kind < kBasicKindCount + kAdvancedKindCount ? AnalysisGroup::Advanced
+                                                             : AnalysisGroup::Trends;
     };
     for (int kind = 0; kind < kAnalysisKindCount; ++kind) {
         SCOPED_TRACE(kind);
@@ -40,10 +53,33 @@ TEST(AnalysisKinds, EachNumberIsItsKind) {
         EXPECT_EQ(row.subject, kinds[kind].subject);
         EXPECT_EQ(row.figure, kinds[kind].figure);
         EXPECT_EQ(row.columnSet, kinds[kind].columns);
-        EXPECT_EQ(row.IsAdvanced(), kind >= kBasicKindCount);
-        EXPECT_EQ(row.HasChart(), kind < kBasicKindCount);
+        EXPECT_EQ(row.Group(), groupOf(kind));
+        EXPECT_EQ(row.IsAdvanced(), row.Group() == AnalysisGroup::Advanced);
+        EXPECT_EQ(row.HasChart(), row.Group() != AnalysisGroup::Advanced);
+        if (row.IsTrend()) {
+            EXPECT_EQ(row.step, kinds[kind].step);
+        }
         EXPECT_NE(row.item, nullptr);
     }
+}
+
+TEST(AnalysisKinds, EachListOffersItsKindsInOrderAndATrendHasAKindForEachStep) {
+    std::vector<int> all;
+    for (const AnalysisGroup group : {AnalysisGroup::Basic, AnalysisGroup::Advanced, AnalysisGroup::Trends}) {
+        const std::vector<int> kinds = KindsOfGroup(group);
+        all.insert(all.end(), kinds.begin(), kinds.end());
+    }
+    std::vector<int> numbers(kAnalysisKindCount);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    EXPECT_EQ(all, numbers);
+    EXPECT_EQ(KindsOfGroup(AnalysisGroup::Trends).front(), kBasicKindCount + kAdvancedKindCount);
+    // Role, person and category: the weekly kind and the monthly one beside it.
+    for (const int weekly : {16, 18, 20}) {
+        EXPECT_EQ(TrendKindOf(weekly, TrendStep::Month), weekly + 1);
+        EXPECT_EQ(TrendKindOf(weekly + 1, TrendStep::Week), weekly);
+        EXPECT_EQ(TrendKindOf(weekly, TrendStep::Week), weekly);
+    }
+    EXPECT_EQ(TrendKindOf(2, TrendStep::Month), 2);
 }
 
 TEST(AnalysisKinds, ANumberOutsideTheKindsHasNoTextsAndNoChart) {
@@ -61,17 +97,18 @@ TEST(AnalysisKinds, ANumberOutsideTheKindsHasNoTextsAndNoChart) {
 // The command line names the kinds by these words: they may never change.
 TEST(AnalysisKinds, ShortNamesInKindOrderAndBack) {
     const char* const names[kAnalysisKindCount] = {
-        "role-total",         "person-total",     "category-total",   "role-average",
-        "person-average",     "category-average", "importance-total", "urgency-total",
-        "importance-average", "urgency-average",  "role-priority",    "person-priority",
-        "category-priority",  "role-status",      "person-status",    "category-status"};
+        "role-total",       "person-total",     "category-total",    "role-average",       "person-average",
+        "category-average", "importance-total", "urgency-total",     "importance-average", "urgency-average",
+        "role-priority",    "person-priority",  "category-priority", "role-status",        "person-status",
+        "category-status",  "role-weekly",      "role-monthly",      "person-weekly",      "person-monthly",
+        "category-weekly",  "category-monthly"};
     for (int kind = 0; kind < kAnalysisKindCount; ++kind) {
         SCOPED_TRACE(kind);
         EXPECT_EQ(AnalysisKindName(kind), names[kind]);
         EXPECT_EQ(AnalysisKindNamed(names[kind]), kind);
         EXPECT_EQ(AnalysisKindNamed(QString::number(kind)), kind);
     }
-    for (const char* other : {"16", "-1", "", "Role-Total", "role", "total"})
+    for (const char* other : {"22", "-1", "", "Role-Total", "role", "total", "role-trend"})
         EXPECT_EQ(AnalysisKindNamed(other), -1) << other;
     EXPECT_TRUE(AnalysisKindName(kAnalysisKindCount).isEmpty());
 }

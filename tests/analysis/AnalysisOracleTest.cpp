@@ -1,4 +1,4 @@
-// Every analysis kind against an oracle that computes the expected table straight from SQL
+// Every basic and advanced analysis kind against an oracle that computes the expected table straight from SQL
 // GROUP BY queries over a generated database, for several periods.
 #include "analysis/Analysis.h"
 #include "analysis/AnalysisKinds.h"
@@ -129,7 +129,7 @@ private:
     static QString Minutes(unsigned m) { return QString::asprintf("%u:%2u", m / 60, m % 60); }
     static void Add(AnalysisResult& result, const QString& id, const QString& name, const QString& type,
                     const QString& figure, const QString& priority = {}, const QString& urgent = {}) {
-        result.rows.push_back(AnalysisRow{id, name, type, figure, priority, urgent});
+        result.rows.push_back(AnalysisRow{id, name, type, figure, priority, urgent, {}});
     }
     static QString Count(int n, const char* singular, const char* plural) {
         return QStringLiteral("Total: %1 %2").arg(n).arg(n >= 2 ? plural : singular);
@@ -305,7 +305,7 @@ TEST(AnalysisOracle, EveryKindMatchesGroupedQueries) {
     auto expectEveryKind = [&](const char* file) {
         for (const PeriodCase& c : cases) {
             const COracle oracle(env, c.where, c.days);
-            for (int kind = 0; kind < kAnalysisKindCount; ++kind) {
+            for (int kind = 0; kind < kBasicKindCount + kAdvancedKindCount; ++kind) {
                 const AnalysisResult actual = RunAnalysis(kind, c.period, kNow);
                 const AnalysisResult expected = oracle.Expected(kind);
                 SCOPED_TRACE(QStringLiteral("%1, %2, kind %3").arg(file, c.name).arg(kind).toStdString());

@@ -118,26 +118,31 @@ TEST(ChartWindow, LegendsShowSwatchesAndAnEmptyChartStaysWhite) {
 
 TEST(AnalysisDialog, TheRadioButtonDecidesWhichListGivesTheKind) {
     struct Case {
-        bool advanced;
-        int basic, advancedIndex, kind;
+        const char* radio;
+        int basic, advancedIndex, trendIndex, kind;
     };
-    for (const Case c :
-         {Case{true, 2, 1, 11}, Case{false, 2, 1, 2}, Case{false, 9, 5, 9}, Case{true, 0, 5, 15}}) {
+    for (const Case c : {Case{"advancedRadio", 2, 1, 3, 11}, Case{"basicRadio", 2, 1, 3, 2},
+                         Case{"basicRadio", 9, 5, 0, 9}, Case{"advancedRadio", 0, 5, 0, 15},
+                         Case{"trendRadio", 2, 1, 3, 19}, Case{"trendRadio", 0, 0, 5, 21}}) {
         CAnalysisDlg dialog;
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), "Analysis");
         EXPECT_EQ(dialog.TitleBand(), "Analyze your time-spending");
         auto* basicList = dialog.findChild<QComboBox*>("basicList");
         auto* advancedList = dialog.findChild<QComboBox*>("advancedList");
+        auto* trendList = dialog.findChild<QComboBox*>("trendList");
         ASSERT_EQ(basicList->count(), 10);
         ASSERT_EQ(advancedList->count(), 6);
+        ASSERT_EQ(trendList->count(), 6);
         // A new dialog always starts on the first items with "Basic analysis" checked.
         EXPECT_TRUE(dialog.findChild<QRadioButton*>("basicRadio")->isChecked());
         EXPECT_EQ(basicList->currentIndex(), 0);
         EXPECT_EQ(advancedList->currentIndex(), 0);
+        EXPECT_EQ(trendList->currentIndex(), 0);
         basicList->setCurrentIndex(c.basic);
         advancedList->setCurrentIndex(c.advancedIndex);
-        dialog.findChild<QRadioButton*>(c.advanced ? "advancedRadio" : "basicRadio")->click();
+        trendList->setCurrentIndex(c.trendIndex);
+        dialog.findChild<QRadioButton*>(c.radio)->click();
         dialog.findChild<QPushButton*>("analyzeButton")->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(dialog.Kind(), c.kind);
@@ -158,4 +163,9 @@ TEST(AnalysisDialog, ListsTheKindsInTheirOrder) {
     EXPECT_EQ(basicList->itemText(9), "Average time-spending/day by urgency");
     EXPECT_EQ(advancedList->itemText(1), "Key person's priority vs Important, Urgent");
     EXPECT_EQ(advancedList->itemText(5), "Statistic of status on Category");
+    auto* trendList = dialog.findChild<QComboBox*>("trendList");
+    EXPECT_EQ(dialog.findChild<QRadioButton*>("trendRadio")->text(), "Trends");
+    EXPECT_EQ(trendList->itemText(0), "Weekly time-spending by Role");
+    EXPECT_EQ(trendList->itemText(3), "Monthly time-spending by Key Person");
+    EXPECT_EQ(trendList->itemText(5), "Monthly time-spending by Category");
 }

@@ -84,3 +84,21 @@ TEST_F(CliReport, CsvAndTextHoldTheSameRows) {
         EXPECT_EQ(lines[i].size(), lines[0].size());
     }
 }
+
+// A trend has a column for each week or month between the name and the total.
+TEST_F(CliReport, ATrendHasAColumnForEachWeekOrMonth) {
+    const QDate today = QDate::currentDate();
+    const QDate from = today.addDays(-20);
+    const QString period = from.toString(Qt::ISODate) + ".." + today.toString(Qt::ISODate);
+    const CliRun weekly = RunOn({"report", "person-weekly", "--format", "csv", "--period", period});
+    ASSERT_EQ(weekly.exitCode, 0) << weekly.err.toStdString();
+    QStringList headings{"Name", QStringLiteral("%1/%2").arg(from.month()).arg(from.day())};
+    for (QDate sunday = from.addDays(7 - from.dayOfWeek() % 7); sunday <= today; sunday = sunday.addDays(7))
+        headings << QStringLiteral("%1/%2").arg(sunday.month()).arg(sunday.day());
+    EXPECT_EQ(CsvRecords(weekly.out).value(0), headings << "Total");
+    const CliRun monthly = RunOn({"report", "category-monthly", "--format", "csv", "--period", period});
+    ASSERT_EQ(monthly.exitCode, 0) << monthly.err.toStdString();
+    const QStringList months = CsvRecords(monthly.out).value(0);
+    EXPECT_EQ(months.size(), 2 + (from.month() == today.month() ? 1 : 2));
+    EXPECT_EQ(months.value(months.size() - 2), QLocale().toString(today, "MMM yyyy"));
+}

@@ -27,10 +27,14 @@ void ShowFilled(CMainFrame& frame) {
 void Analyze(CMainView& view, int kind) {
     CScriptedPrompts prompts;
     prompts.OnDialog([kind](QDialog& dialog) {
-        const bool advanced = AnalysisKindOf(kind).IsAdvanced();
-        dialog.findChild<QComboBox*>(advanced ? "advancedList" : "basicList")
-            ->setCurrentIndex(advanced ? kind - kBasicKindCount : kind);
-        dialog.findChild<QRadioButton*>(advanced ? "advancedRadio" : "basicRadio")->click();
+        const AnalysisGroup group = AnalysisKindOf(kind).Group();
+        const QString list = group == AnalysisGroup::Trends     ? "trend"
+                             : group == AnalysisGroup::Advanced ? "advanced"
+                                                                : "basic";
+        const std::vector<int> kinds = KindsOfGroup(group);
+        dialog.findChild<QComboBox*>(list + "List")
+            ->setCurrentIndex(int(std::find(kinds.begin(), kinds.end(), kind) - kinds.begin()));
+        dialog.findChild<QRadioButton*>(list + "Radio")->click();
         dialog.findChild<QPushButton*>("analyzeButton")->click();
     });
     view.OnAnalyze();
@@ -61,6 +65,18 @@ TEST_F(AnalysisPictures, AnalysisMode) {
     SavePicture(frame, "analysis-role-priorities");
     Analyze(view, 15);
     SavePicture(frame, "analysis-category-status");
+    frame.close();
+}
+
+TEST_F(AnalysisPictures, TrendList) {
+    CMainFrame frame;
+    ShowFilled(frame);
+    CMainView& view = *frame.View();
+    view.SetPeriod(ID_PERIOD_3MONTHS);
+    Analyze(view, 16);
+    SavePicture(frame, "analysis-trend-roles-weekly");
+    Analyze(view, 21);
+    SavePicture(frame, "analysis-trend-categories-monthly");
     frame.close();
 }
 

@@ -36,7 +36,7 @@ void Picture(QDialog& dialog, const QString& name, const std::function<void(QDia
 
 TEST_F(EditPictures, TimeEntrySheetAndItsRoleList) {
     // "Client workshop" in two roles.
-    AddRoleLink(20, 2, 4);
+    AddRoleLink(100, 2, 4);
     CScriptedPrompts prompts;
     prompts.OnDialog([](QDialog& sheet) {
         SavePicture(sheet, "sheet-required");

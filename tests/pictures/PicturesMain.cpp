@@ -16,7 +16,8 @@ struct Day {
     const char* note;
 };
 
-// Two weeks of a consultant's time, the picture week included.
+// Two weeks of a consultant's time, the picture week included, then some of the two months before
+// for the trends.
 const Day kEntries[] = {
     {-9, "Quarterly planning", 120, 1, 4, 2, 2, 2, 2, "Draft roadmap agreed"},
     {-8, "Code review", 45, 1, 3, 3, 2, 3, 3, ""},
@@ -29,6 +30,15 @@ const Day kEntries[] = {
     {0, "Interview candidate", 75, 2, 4, 5, 2, 2, 2, "Second round"},
     {0, "Garden: plant tomatoes", 30, 0, 1, 1, 4, 7, 5, ""},
     {1, "Budget review", 90, 0, 3, 2, 2, 2, 2, ""},
+    {-68, "Quarterly review", 150, 1, 4, 2, 2, 2, 2, ""},
+    {-61, "Client workshop", 240, 1, 5, 4, 3, 4, 4, ""},
+    {-55, "Team meeting", 60, 1, 3, 2, 2, 2, 2, ""},
+    {-47, "Fix the importer", 180, 1, 4, 3, 2, 3, 3, ""},
+    {-40, "Gym", 90, 1, 2, 1, 4, 6, 5, ""},
+    {-33, "Client call", 45, 1, 4, 4, 3, 5, 4, ""},
+    {-26, "Code review", 120, 1, 3, 3, 2, 3, 3, ""},
+    {-19, "Team meeting", 60, 1, 3, 2, 2, 2, 2, ""},
+    {-16, "Garden: sow beans", 75, 1, 1, 1, 4, 7, 5, ""},
 };
 
 void FillPictureDatabase() {

@@ -6,12 +6,15 @@
 AnalysisResult CAnalysisRows::Fill(int kind, const CPeriod& period, const QDateTime& now) {
     AnalysisResult result = RunAnalysis(kind, period, now);
     m_rows = std::move(result.rows);
+    m_steps = result.stepHeadings;
     m_kind = kind;
+    m_chartKind = result.shownKind;
     return result;
 }
 
 void CAnalysisRows::Clear() {
     std::vector<AnalysisRow>().swap(m_rows);
+    m_steps.clear();
 }
 
 QStringList CAnalysisRows::ColumnTexts(int column) const {

@@ -25,11 +25,17 @@ public:
     const std::vector<AnalysisRow>& Rows() const { return m_rows; }
     // The texts of one column, top to bottom.
     QStringList ColumnTexts(int column) const;
+    // A trend's heading of each week or month; and the kind whose chart title fits what the table
+    // shows (a trend of weeks over a long period is shown in months).
+    const QStringList& Steps() const { return m_steps; }
+    int ChartKind() const { return m_chartKind; }
 
     QString CellText(int row, int column) const override;
     int RowStatus(int) const override { return 0; }
 
 private:
     std::vector<AnalysisRow> m_rows;
+    QStringList m_steps;
     int m_kind = -1;
+    int m_chartKind = -1;
 };

@@ -111,6 +111,10 @@ CMainView::CMainView(QWidget* parent)
     connect(m_list, &CRecordListCtrl::RowTapped, this, [this](int row) { m_selectedRow = row; });
     connect(m_list, &CRecordListCtrl::RowDoubleTapped, this, &CMainView::EditRow);
     connect(m_list, &CRecordListCtrl::CommandChosen, this, &CMainView::OnListCommand);
+    connect(m_list, &CRecordListCtrl::CellRoomChanged, this, [this] {
+        if (m_list->Sideways())
+            ApplyColumnWidths();
+    });
 
     m_countLabel = new QLabel(tr("0 Item"), this);
     m_countLabel->setObjectName(QStringLiteral("countLabel"));
@@ -359,7 +363,7 @@ void CMainView::SetListColumns(ColumnSet set) {
         set == ColumnSet::TimeEntries
             ? QFontMetrics(m_list->font()).horizontalAdvance(ShortDateText(QDate(2003, 12, 30)))
             : 0;
-    ListColumns shown = ListColumnsOf(set, dateWidth);
+    ListColumns shown = ListColumnsOf(set, dateWidth, m_analysisRows.Steps());
     m_mainColumn = shown.mainColumn;
     std::vector<ListColumn>& columns = shown.columns;
     switch (set) {
@@ -370,6 +374,9 @@ void CMainView::SetListColumns(ColumnSet set) {
         case ColumnSet::Durations:
         case ColumnSet::DurationsWithType:
             FitColumn(columns, 2, m_analysisRows.ColumnTexts(2));
+            break;
+        case ColumnSet::Trend:
+            FitTrendColumns(columns);
             break;
         case ColumnSet::Priorities:
         case ColumnSet::PrioritiesWithType:
@@ -382,7 +389,22 @@ void CMainView::SetListColumns(ColumnSet set) {
     }
     m_widening = 0;
     m_model->SetColumns(std::move(columns));
+    // The ID column and the names stay at the left of a trend's weeks or months.
+    m_list->SetSideways(set == ColumnSet::Trend, 2);
     ApplyColumnWidths();
+}
+
+// Each week or month and the total as wide as its heading and texts; the name takes the room the
+// others leave, and the list scrolls sideways when they leave none.
+void CMainView::FitTrendColumns(std::vector<ListColumn>& columns) const {
+    int others = 0;
+    for (int column = m_mainColumn + 1; column < int(columns.size()); ++column) {
+        ListColumn& fitted = columns[size_t(column)];
+        fitted.width = m_list->CellWidth(m_analysisRows.ColumnTexts(column) << fitted.heading);
+        others += fitted.width;
+    }
+    ListColumn& name = columns[size_t(m_mainColumn)];
+    name.width = std::max(name.width, kBaseWidth - kScrollBarRoom - others);
 }
 
 void CMainView::FitColumn(std::vector<ListColumn>& columns, int column, const QStringList& texts) const {
@@ -401,13 +423,25 @@ void CMainView::WidenMainColumn(int pixels) {
 
 void CMainView::ApplyColumnWidths() {
     const std::vector<ListColumn>& columns = m_model->Columns();
-    const int extra = std::max(0, m_list->width() - kBaseListWidth);
+    int extra = std::max(0, m_list->width() - kBaseListWidth);
+    if (m_list->Sideways())
+        extra = SidewaysRoom(columns);
     for (int i = 0; i < int(columns.size()); ++i) {
         const int width = columns[size_t(i)].width + (i == m_mainColumn ? m_widening + extra : 0);
         m_list->setColumnHidden(i, columns[size_t(i)].width == 0);
         if (width > 0)
             m_list->setColumnWidth(i, width);
     }
+}
+
+// The main column of a sideways table, kept at the left, takes the room that whole columns leave at
+// the table's right end, where it opens: no column there is half under it.
+int CMainView::SidewaysRoom(const std::vector<ListColumn>& columns) const {
+    int room = m_list->viewport()->width() - m_widening;
+    for (int i = 0; i <= m_mainColumn; ++i) room -= columns[size_t(i)].width;
+    for (int i = int(columns.size()) - 1; i > m_mainColumn && room >= columns[size_t(i)].width; --i)
+        room -= columns[size_t(i)].width;
+    return std::max(0, room);
 }
 
 void CMainView::LayoutChildren() {
@@ -527,7 +561,7 @@ void CMainView::OnShowChart() {
             return;  // the dialog was cancelled
     }
     CChartWnd chart(this);
-    chart.SetTitle(AnalysisChartTitle(m_analysisKind));
+    chart.SetTitle(AnalysisChartTitle(m_analysisRows.ChartKind()));
     // The chart is read back from the list as it stands; the advanced kinds have none.
     if (FillChartSeries(m_analysisKind, m_analysisRows.Rows(), chart.Chart()))
         Prompts::RunModal(chart);

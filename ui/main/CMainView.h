@@ -106,7 +106,7 @@ public:
     // none. The Search results list shows the entries of the period that pass it.
     void SetSearch(const QString& condition, const QStringList& params);
     const QString& LastSearch() const { return m_searchCondition; }
-    // The kind of the last analysis (0 to 15), -1 before the first; the Analysis list runs it.
+    // The kind of the last analysis, -1 before the first; the Analysis list runs it.
     void SetAnalysisKind(int kind) { m_analysisKind = kind; }
     int AnalysisKind() const { return m_analysisKind; }
     // The row last tapped, which the record commands act on; -1 when none.
@@ -143,7 +143,9 @@ private:
     void FillAnalysis();
     // Widens `column` to show the widest of `texts` whole, taking the room from the main column.
     void FitColumn(std::vector<ListColumn>& columns, int column, const QStringList& texts) const;
+    void FitTrendColumns(std::vector<ListColumn>& columns) const;
     void ApplyColumnWidths();
+    int SidewaysRoom(const std::vector<ListColumn>& columns) const;
     void LayoutChildren();
     void LayoutTotals();
     void OnListCommand(int command, int heldRow);

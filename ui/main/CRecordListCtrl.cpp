@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QStyleHints>
 
 #include <algorithm>
@@ -57,6 +59,11 @@ CRecordListCtrl::CRecordListCtrl(QWidget* parent) : QTableView(parent) {
 
     FollowScheme();
     MeasureRows();
+
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Moved by the user, the list no longer keeps to its right end.
+    connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, [this] { m_atRightEnd = false; });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &CRecordListCtrl::PlaceKeptColumns);
 
     m_holdTimer.setSingleShot(true);
     m_holdTimer.setInterval(QGuiApplication::styleHints()->mousePressAndHoldInterval());
@@ -185,6 +192,86 @@ void CRecordListCtrl::ShowRecordMenu(const QPoint& viewportPos) {
 
 void CRecordListCtrl::MeasureRows() {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height());
+    if (m_kept)
+        m_kept->verticalHeader()->setDefaultSectionSize(fontMetrics().height());
+}
+
+void CRecordListCtrl::SetSideways(bool sideways, int keptColumns) {
+    m_sideways = sideways;
+    m_atRightEnd = sideways;
+    m_keptColumns = sideways ? keptColumns : 0;
+    horizontalHeader()->setVisible(sideways);
+    setHorizontalScrollBarPolicy(sideways ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    if (m_keptColumns > 0 && !m_kept)
+        MakeKeptView();
+    PlaceKeptColumns();
+}
+
+void CRecordListCtrl::updateGeometries() {
+    QTableView::updateGeometries();
+    if (m_atRightEnd)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->maximum());
+    PlaceKeptColumns();
+}
+
+bool CRecordListCtrl::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().width() != resize->oldSize().width())
+            emit CellRoomChanged();
+    }
+    return QTableView::viewportEvent(event);
+}
+
+// A second view of the same rows over the left of this one, showing only the kept columns. It
+// takes no input of its own: presses, the wheel and the keys go to the list under it, whose rows
+// lie at the same height, and it shares the list's selection and vertical scrolling.
+void CRecordListCtrl::MakeKeptView() {
+    m_kept = new QTableView(this);
+    m_kept->setObjectName(QStringLiteral("keptColumns"));
+    m_kept->setModel(model());
+    m_kept->setSelectionModel(selectionModel());
+    m_kept->setItemDelegate(new CRecordRowDelegate(*this));
+    m_kept->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_kept->setFocusPolicy(Qt::NoFocus);
+    m_kept->setFrameShape(QFrame::NoFrame);
+    m_kept->setShowGrid(false);
+    m_kept->setWordWrap(false);
+    m_kept->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_kept->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_kept->verticalHeader()->hide();
+    m_kept->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_kept->verticalHeader()->setMinimumSectionSize(0);
+    m_kept->horizontalHeader()->setMinimumSectionSize(0);
+    m_kept->horizontalHeader()->setStretchLastSection(false);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_kept->verticalScrollBar(),
+            &QScrollBar::setValue);
+    MeasureRows();
+}
+
+void CRecordListCtrl::PlaceKeptColumns() {
+    if (!m_kept)
+        return;
+    if (m_keptColumns == 0 || !model()) {
+        m_kept->hide();
+        return;
+    }
+    m_kept->setPalette(palette());
+    m_kept->setFont(font());
+    int width = 0;
+    for (int column = 0; column < model()->columnCount(); ++column) {
+        const bool kept = column < m_keptColumns && !isColumnHidden(column);
+        m_kept->setColumnHidden(column, !kept);
+        if (kept) {
+            m_kept->setColumnWidth(column, columnWidth(column));
+            width += columnWidth(column);
+        }
+    }
+    const int top = frameWidth();
+    m_kept->setGeometry(frameWidth(), top, width, viewport()->height() + viewport()->y() - top);
+    m_kept->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    m_kept->show();
+    m_kept->raise();
 }
 
 void CRecordListCtrl::FollowScheme() {

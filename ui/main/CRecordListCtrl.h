@@ -42,6 +42,15 @@ public:
     // The text of a cell as the model gives it (the list holds no copy).
     QString CellText(int row, int column) const;
 
+    // A table of more columns than the list is wide: the columns' headings show, the list scrolls
+    // sideways, and the first `keptColumns` columns stay where they are while the others pass under
+    // them. It opens at its right end and stays there while the list changes, until the user scrolls.
+    // Off: one row of cells as wide as the list, without headings.
+    void SetSideways(bool sideways, int keptColumns = 0);
+    bool Sideways() const { return m_sideways; }
+    // The view that shows the kept columns over the others; nullptr while there is none.
+    QTableView* KeptColumns() const { return m_kept; }
+
 signals:
     // A click; -1 when it hit no row.
     void RowTapped(int row);
@@ -49,6 +58,8 @@ signals:
     void RowDoubleTapped(int row);
     // A command from the list's own menu, with the held row.
     void CommandChosen(int command, int heldRow);
+    // The room for the cells changed its width (the window, or a scroll bar that came or went).
+    void CellRoomChanged();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -58,12 +69,16 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void updateGeometries() override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void ShowRecordMenu(const QPoint& viewportPos);
     void ShowKeyboardMenu();
     void MeasureRows();
     void FollowScheme();
+    void MakeKeptView();
+    void PlaceKeptColumns();
 
     bool m_strips = true;
     bool m_entryCommands = false;
@@ -71,4 +86,8 @@ private:
     QTimer m_holdTimer;
     QPoint m_pressPos;
     bool m_holdShown = false;
+    bool m_sideways = false;
+    bool m_atRightEnd = false;
+    int m_keptColumns = 0;
+    QTableView* m_kept = nullptr;
 };

@@ -10,7 +10,7 @@ QString Heading(const char* text) {
 
 }  // namespace
 
-ListColumns ListColumnsOf(ColumnSet set, int dateWidth) {
+ListColumns ListColumnsOf(ColumnSet set, int dateWidth, const QStringList& steps) {
     const ListColumn id{Heading(QT_TRANSLATE_NOOP("CMainView", "ID")), 0};
     const QString name = Heading(QT_TRANSLATE_NOOP("CMainView", "Name"));
     const ListColumn type{Heading(QT_TRANSLATE_NOOP("CMainView", "Type")), 0};
@@ -32,6 +32,12 @@ ListColumns ListColumnsOf(ColumnSet set, int dateWidth) {
             if (set == ColumnSet::DurationsWithType)
                 durations.columns.push_back(type);
             return durations;
+        }
+        case ColumnSet::Trend: {
+            ListColumns trend{{id, {name, 90}}, 1};
+            for (const QString& step : steps) trend.columns.push_back({step, 40, true});
+            trend.columns.push_back({Heading(QT_TRANSLATE_NOOP("CMainView", "Total")), 40, true});
+            return trend;
         }
         case ColumnSet::Priorities:
         case ColumnSet::PrioritiesWithType:

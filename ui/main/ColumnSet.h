@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -15,6 +16,7 @@ enum class ColumnSet : std::uint8_t {
     DurationsWithType = 4,   // analyses with subcategory or status lines: Name, Duration, Type
     Priorities = 5,          // priority comparisons: Name, Priority, Important, Urgent
     PrioritiesWithType = 6,  // the same with subcategory lines: ... Urgent, Type
+    Trend = 7,               // trends: Name, one column per week or month, Total
 };
 
 // One column of the main list: its heading names it (the list shows no header), its width is in
@@ -34,6 +36,7 @@ struct ListColumns {
 };
 
 // The columns of `set` at their handheld widths; the time entries' date column is `dateWidth`
-// wide, and the description takes what the date leaves. Whoever shows or writes the list's
-// columns takes them from here: the list, its export and the command line's report.
-ListColumns ListColumnsOf(ColumnSet set, int dateWidth = 0);
+// wide, and the description takes what the date leaves; a trend has a column for each of `steps`,
+// its weeks or months. Whoever shows or writes the list's columns takes them from here: the list,
+// its export and the command line's report.
+ListColumns ListColumnsOf(ColumnSet set, int dateWidth = 0, const QStringList& steps = {});
