@@ -36,7 +36,10 @@ void CChart::AddEntry(float position, float value, const QString& label) {
 void CChart::Draw() {
     if (!m_dc || m_values.empty())
         return;
-    if (m_chartType == Bar)
+    if (IsTrend()) {
+        if (m_chartType == Bar || m_chartType == Line)
+            DrawTrend(m_chartType == Line);
+    } else if (m_chartType == Bar)
         DrawBar();
     else if (m_chartType == Pie)
         DrawPie();

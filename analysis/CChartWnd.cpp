@@ -30,8 +30,10 @@ CChartWnd::CChartWnd(QWidget* parent) : CDialog(parent) {
     m_pieAction->setCheckable(true);
     m_barAction = m_propertiesMenu->addAction(tr("&Bar"), this, &CChartWnd::OnBar);
     m_barAction->setCheckable(true);
-    // A line chart was planned but never drawn: the item has nothing behind it.
-    m_propertiesMenu->addAction(tr("L&ine"))->setEnabled(false);
+    // A line chart was planned but never drawn for the totals: only a trend has lines.
+    m_lineAction = m_propertiesMenu->addAction(tr("L&ine"), this, &CChartWnd::OnLine);
+    m_lineAction->setCheckable(true);
+    m_lineAction->setEnabled(false);
     m_propertiesMenu->addSeparator();
     m_propertiesMenu->addAction(tr("&Legends"), this, &CChartWnd::OnLegends);
 
@@ -67,6 +69,19 @@ void CChartWnd::OnBar() {
     ShowChart(CChart::Bar);
 }
 
+void CChartWnd::OnLine() {
+    ShowChart(CChart::Line);
+}
+
+void CChartWnd::OnInitDialog() {
+    CDialog::OnInitDialog();
+    if (!m_chart.IsTrend())
+        return;
+    m_pieAction->setEnabled(false);
+    m_lineAction->setEnabled(true);
+    ShowChart(CChart::Bar);
+}
+
 void CChartWnd::OnLegends() {
     m_showLegends = true;
     UpdateMarks();
@@ -90,6 +105,7 @@ void CChartWnd::Redraw() {
 void CChartWnd::UpdateMarks() {
     m_pieAction->setChecked(m_chartType == CChart::Pie);
     m_barAction->setChecked(m_chartType == CChart::Bar);
+    m_lineAction->setChecked(m_chartType == CChart::Line);
 }
 
 QTransform CChartWnd::LogicalTransform() const {

@@ -9,7 +9,8 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
-// The window that shows a basic analysis as a pie or a bar chart, or the legends of its entries.
+// The window that shows a basic analysis as a pie or a bar chart, a trend as groups of bars or as
+// lines, or the legends of its entries.
 // Everything below the menu bar is painted: the title band, then the 230 x 230 chart area, whose
 // logical pixels are scaled to the window and kept square.
 class CChartWnd : public CDialog {
@@ -36,9 +37,12 @@ public:
 
     void OnPie();
     void OnBar();
+    void OnLine();
     void OnLegends();
 
 protected:
+    // A trend's chart opens on its bars and offers lines instead of a pie.
+    void OnInitDialog() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -56,4 +60,5 @@ private:
     QMenu* m_propertiesMenu;
     QAction* m_pieAction;
     QAction* m_barAction;
+    QAction* m_lineAction;
 };

@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPen>
 #include <QPolygon>
 
 #include <cmath>
@@ -46,6 +47,14 @@ void CPainterChartDevice::DrawText(const ChartRect& rect, const QString& text, C
     m_painter.setBackgroundMode(Qt::OpaqueMode);
     m_painter.setBackground(m_paper);
     m_painter.drawText(ToRect(rect), TextFlags(flow), text);
+    m_painter.restore();
+}
+
+void CPainterChartDevice::DrawPolyline(const std::vector<QPoint>& points, ChartColor color, int width) {
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing);
+    m_painter.setPen(QPen(ToColor(color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    m_painter.drawPolyline(QPolygon(QList<QPoint>(points.begin(), points.end())));
     m_painter.restore();
 }
 

@@ -17,6 +17,7 @@ public:
     void FillRect(const ChartRect& rect, ChartColor color) override;
     void FillPolygon(const std::vector<QPoint>& points, ChartColor color) override;
     void DrawText(const ChartRect& rect, const QString& text, ChartColor color, TextFlow flow) override;
+    void DrawPolyline(const std::vector<QPoint>& points, ChartColor color, int width) override;
     ChartRect TextBounds(const ChartRect& rect, const QString& text, TextFlow flow) const override;
 
 private:

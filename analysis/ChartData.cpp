@@ -7,11 +7,14 @@
 
 #include <QCoreApplication>
 
-bool FillChartSeries(int kind, const std::vector<AnalysisRow>& rows, CChart& chart) {
-    const AnalysisKindRow& kindRow = AnalysisKindOf(kind);
-    if (!kindRow.HasChart())
-        return false;
-    const bool categories = kindRow.ByCategory();
+namespace {
+
+QString OthersLabel() {
+    return QCoreApplication::translate("Kairova", "Others");
+}
+
+void FillEntries(const AnalysisKindRow& kind, const std::vector<AnalysisRow>& rows, CChart& chart) {
+    const bool categories = kind.ByCategory();
     const int max = AppSettings.maxGraphItems;
     int counted = 0;
     qint64 others = 0;
@@ -28,6 +31,43 @@ bool FillChartSeries(int kind, const std::vector<AnalysisRow>& rows, CChart& cha
             others = AddMinutes(others, minutes);
     }
     if (counted >= max)
-        chart.AddEntry(float(max), float(others), QCoreApplication::translate("Kairova", "Others"));
+        chart.AddEntry(float(max), float(others), OthersLabel());
+}
+
+// A trend's lines with time each become an entry with its minutes of each step; "Others" adds up
+// the folded lines step by step.
+void FillSeries(const std::vector<AnalysisRow>& rows, const QStringList& steps, CChart& chart) {
+    chart.SetSteps(std::vector<QString>(steps.begin(), steps.end()));
+    const int max = AppSettings.maxGraphItems;
+    int counted = 0;
+    std::vector<float> others(size_t(steps.size()), 0.0f);
+    for (const AnalysisRow& row : rows) {
+        if (DurationTextMinutes(row.figure) <= 0)
+            continue;
+        std::vector<float> values;
+        for (const QString& step : row.steps) values.push_back(float(DurationTextMinutes(step)));
+        values.resize(others.size());
+        ++counted;
+        if (counted < max) {
+            chart.AddSeries(float(counted), values, row.name);
+            continue;
+        }
+        for (size_t i = 0; i < others.size(); ++i) others[i] += values[i];
+    }
+    if (counted >= max)
+        chart.AddSeries(float(max), others, OthersLabel());
+}
+
+}  // namespace
+
+bool FillChartSeries(int kind, const std::vector<AnalysisRow>& rows, CChart& chart,
+                     const QStringList& steps) {
+    const AnalysisKindRow& kindRow = AnalysisKindOf(kind);
+    if (!kindRow.HasChart())
+        return false;
+    if (kindRow.IsTrend())
+        FillSeries(rows, steps, chart);
+    else
+        FillEntries(kindRow, rows, chart);
     return true;
 }

@@ -23,7 +23,7 @@ struct ChartRect {
     bool operator==(const ChartRect&) const = default;
 };
 
-// The three drawing operations a chart needs. Texts are written over an opaque background of the
+// The drawing operations a chart needs. Texts are written over an opaque background of the
 // chart's paper (white, or dark in the dark scheme), starting at the rectangle's top left and never
 // clipped to it.
 class CChartDevice {
@@ -35,6 +35,8 @@ public:
     // Filled with `color` and outlined with the device's current pen.
     virtual void FillPolygon(const std::vector<QPoint>& points, ChartColor color) = 0;
     virtual void DrawText(const ChartRect& rect, const QString& text, ChartColor color, TextFlow flow) = 0;
+    // A line through `points`, `width` pixels wide.
+    virtual void DrawPolyline(const std::vector<QPoint>& points, ChartColor color, int width) = 0;
     // The box `text` covers when written into `rect`: from its top left, as wide as the longest
     // line and as high as the lines (a word break wraps at the rectangle's width).
     virtual ChartRect TextBounds(const ChartRect& rect, const QString& text, TextFlow flow) const = 0;

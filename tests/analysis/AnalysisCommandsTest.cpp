@@ -130,3 +130,33 @@ TEST_F(AnalysisCommandsTest, AnAverageWithoutDaysWarnsOnceAndListsNothing) {
     EXPECT_EQ(view.CountLabel()->text(), "Total: 0 Item");
     EXPECT_EQ(view.DurationLabel()->text(), "0:0");
 }
+
+// A trend's chart is its weeks as groups of bars, and a trend of weeks shown in months (more than
+// 104 weeks) carries the monthly title.
+TEST_F(AnalysisCommandsTest, ATrendsChartShowsItsStepsUnderTheTitleOfWhatTheListShows) {
+    AddEntry({.id = 2, .date = "2021-02-01", .minutes = 45});
+    AddRoleLink(2, 2, 2);
+    CMainView view;
+    view.Period().SetCommand(ID_PERIOD_ALL);
+    CScriptedPrompts prompts;
+    prompts.OnDialog([](QDialog& dialog) {
+        dialog.findChild<QComboBox*>("trendList")->setCurrentIndex(0);
+        dialog.findChild<QRadioButton*>("trendRadio")->click();
+        dialog.findChild<QPushButton*>("analyzeButton")->click();
+    });
+    prompts.OnDialog([](QDialog& dialog) {
+        auto* chart = qobject_cast<CChartWnd*>(&dialog);
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(chart->BandText(), "Time spending for roles by month");
+        EXPECT_EQ(chart->ChartType(), CChart::Bar);
+        ASSERT_EQ(chart->Chart().EntryCount(), 1);
+        EXPECT_EQ(chart->Chart().Labels()[0], "Lead");
+        EXPECT_EQ(chart->Chart().Steps().size(), 38u);  // February 2021 to March 2024
+        EXPECT_EQ(chart->Chart().Series()[0].front(), 45.0f);
+        EXPECT_EQ(chart->Chart().Series()[0].back(), 130.0f);
+        dialog.accept();
+    });
+    view.OnShowChart();
+    EXPECT_EQ(view.AnalysisKind(), 16);
+    EXPECT_TRUE(prompts.Exhausted());
+}

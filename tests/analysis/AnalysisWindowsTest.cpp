@@ -66,6 +66,28 @@ TEST(ChartWindow, OpensOnThePieWithItsTitleAndFollowsTheMenu) {
     EXPECT_EQ(window.BandText(), "Total time spending for roles");
 }
 
+TEST(ChartWindow, ATrendOpensOnItsBarsAndOffersLinesInsteadOfThePie) {
+    CChartWnd window;
+    window.Chart().SetSteps({"6/2", "6/9"});
+    window.Chart().AddSeries(1, {60, 90}, "Work");
+    window.show();
+    EXPECT_EQ(window.ChartType(), CChart::Bar);
+    EXPECT_TRUE(Item(window, "Bar")->isChecked());
+    EXPECT_FALSE(Item(window, "Pie")->isEnabled());
+    ASSERT_TRUE(Item(window, "Line")->isEnabled());
+    Item(window, "Line")->trigger();
+    EXPECT_EQ(window.ChartType(), CChart::Line);
+    EXPECT_TRUE(Item(window, "Line")->isChecked());
+    EXPECT_FALSE(Item(window, "Bar")->isChecked());
+    // The lines are drawn: the red entry's line crosses the middle of the plot.
+    const QImage image = Paint(window);
+    bool red = false;
+    for (int y = 49; y < 251 && !red; ++y)
+        red = LogicalPixel(window, image, QPoint(120, y)) == qRgb(255, 0, 0);
+    EXPECT_TRUE(red);
+    window.close();
+}
+
 TEST(ChartWindow, PaintsTheLogicalAreaScaledAndSquare) {
     CChartWnd window;
     HalfAndHalf(window);

@@ -42,6 +42,11 @@ public:
     void DrawText(const ChartRect& rect, const QString& text, ChartColor color, TextFlow flow) override {
         texts.push_back({rect, text, color, flow});
     }
+    void DrawPolyline(const std::vector<QPoint>& points, ChartColor color, int width) override {
+        QStringList line;
+        for (const QPoint& point : points) line << QString::asprintf("%d,%d", point.x(), point.y());
+        lines << line.join(u' ') + u' ' + ColorText(color) + QString::asprintf(" %d", width);
+    }
     // Text of 6 by 13 pixels a letter, broken anywhere at the rectangle's width.
     ChartRect TextBounds(const ChartRect& rect, const QString& text, TextFlow flow) const override {
         const int width = 6 * int(text.size());
@@ -65,6 +70,7 @@ public:
     }
 
     QStringList rects;
+    QStringList lines;
     std::vector<Polygon> polygons;
     std::vector<Text> texts;
 };
@@ -300,4 +306,87 @@ TEST_F(ChartTest, EntriesBeyondTheTwentiethTakeThePaletteFromItsStart) {
     EXPECT_TRUE(device.rects[19].endsWith("#d60093"));
     EXPECT_TRUE(device.rects[20].endsWith("#ff0000"));
     EXPECT_TRUE(device.rects[21].endsWith("#00cc00"));
+}
+
+TEST_F(ChartTest, TrendSeriesKeepEachStepAndFoldLinesBeyondMaxStepByStep) {
+    AppSettings.maxGraphItems = 3;
+    const auto trendLine = [](const QString& name, const QStringList& steps, const QString& total) {
+        AnalysisRow row = Line(name, total);
+        row.steps = steps;
+        return row;
+    };
+    CChart chart;
+    EXPECT_TRUE(
+        FillChartSeries(16,
+                        {trendLine("A", {"1: 0", "0:30"}, "1:30"), trendLine("C", {"0:10", "0:20"}, "0:30"),
+                         trendLine("D", {"0: 5", "0: 0"}, "0: 5"), trendLine("E", {"0: 0", "0: 7"}, "0: 7")},
+                        chart, {"6/2", "6/9"}));
+    EXPECT_EQ(Entries(chart), QStringList({"1 A 90", "2 C 30", "3 Others 12"}));
+    EXPECT_EQ(chart.Series(), (std::vector<std::vector<float>>{{60, 30}, {10, 20}, {5, 7}}));
+    EXPECT_EQ(chart.Steps(), (std::vector<QString>{"6/2", "6/9"}));
+}
+
+// Two entries over two weeks, the highest 202 minutes: the plot from y 49 to 251 has one pixel a
+// minute.
+class TrendChartTest : public ChartTest {
+protected:
+    void Draw(int type) {
+        m_chart.SetSteps({"6/2", "6/9"});
+        m_chart.AddSeries(1, {101, 202}, "a");
+        m_chart.AddSeries(2, {50, 0}, "b");
+        m_chart.SetDevice(&m_device);
+        m_chart.Reset();
+        m_chart.SetChartType(type);
+        m_chart.Draw();
+    }
+    CChart m_chart;
+    CRecordingDevice m_device;
+};
+
+TEST_F(TrendChartTest, GroupedBarsStandSideBySideInEachStepUnderTheScale) {
+    Draw(CChart::Bar);
+    // 115 pixels a week, the bars in it 56.5 wide after a pixel's gap; b has no bar in the second.
+    EXPECT_EQ(m_device.rects,
+              QStringList({"6,150,62,251 #ff0000", "62,201,119,251 #00cc00", "121,49,177,251 #ff0000"}));
+    // The headings under the middle of their weeks, the newest first, then the scale at the top.
+    EXPECT_EQ(m_device.TextLines(), QStringList({"168,252,186,265 6/9 #000000", "53,252,71,265 6/2 #000000",
+                                                 "7,36,65,49 3:22 #000000"}));
+    EXPECT_TRUE(m_device.lines.isEmpty());
+}
+
+TEST_F(TrendChartTest, LinesRunThroughTheMiddleOfTheStepsWithADotOnEach) {
+    Draw(CChart::Line);
+    EXPECT_EQ(m_device.lines, QStringList({"62,150 177,49 #ff0000 2", "62,201 177,251 #00cc00 2"}));
+    EXPECT_EQ(m_device.rects, QStringList({"60,148,64,152 #ff0000", "175,47,179,51 #ff0000",
+                                           "60,199,64,203 #00cc00", "175,249,179,253 #00cc00"}));
+    EXPECT_EQ(m_device.texts.size(), 3u);
+}
+
+TEST_F(TrendChartTest, ThePieHasNothingToDrawForATrend) {
+    Draw(CChart::Pie);
+    EXPECT_TRUE(m_device.rects.isEmpty());
+    EXPECT_TRUE(m_device.polygons.empty());
+    EXPECT_TRUE(m_device.texts.empty());
+}
+
+TEST_F(ChartTest, ATrendShowsTheNewestStepsThatGiveEachBarTwoPixels) {
+    for (const auto& [entries, shown] : {std::pair{2, 28}, {20, 5}}) {
+        CChart chart;
+        std::vector<QString> steps;
+        for (int i = 0; i < 40; ++i) steps.push_back(QString::number(i));
+        chart.SetSteps(steps);
+        for (int i = 0; i < entries; ++i) chart.AddSeries(float(i + 1), std::vector<float>(40, 30.0f), "e");
+        EXPECT_EQ(chart.ShownSteps(), shown);
+        CRecordingDevice device;
+        chart.SetDevice(&device);
+        chart.Reset();
+        chart.Draw();
+        // The newest heading is always written; none older than the shown steps.
+        EXPECT_EQ(device.texts.front().text, "39");
+        for (const CRecordingDevice::Text& text : device.texts) {
+            if (text.text != "0:30") {
+                EXPECT_GE(text.text.toInt(), 40 - shown) << entries;
+            }
+        }
+    }
 }

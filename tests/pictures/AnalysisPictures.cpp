@@ -80,6 +80,24 @@ TEST_F(AnalysisPictures, TrendList) {
     frame.close();
 }
 
+TEST_F(AnalysisPictures, TrendChart) {
+    CMainFrame frame;
+    ShowFilled(frame);
+    CMainView& view = *frame.View();
+    view.SetPeriod(ID_PERIOD_3MONTHS);
+    Analyze(view, 16);
+    CScriptedPrompts prompts;
+    prompts.OnDialog([](QDialog& dialog) {
+        auto& chart = static_cast<CChartWnd&>(dialog);
+        SavePicture(chart, "chart-trend-bars", ChartGeometry(chart));
+        chart.OnLine();
+        SavePicture(chart, "chart-trend-lines", ChartGeometry(chart));
+        chart.accept();
+    });
+    view.OnShowChart();
+    frame.close();
+}
+
 TEST_F(AnalysisPictures, AnalysisDialog) {
     CAnalysisDlg dialog;
     dialog.show();

@@ -563,7 +563,7 @@ void CMainView::OnShowChart() {
     CChartWnd chart(this);
     chart.SetTitle(AnalysisChartTitle(m_analysisRows.ChartKind()));
     // The chart is read back from the list as it stands; the advanced kinds have none.
-    if (FillChartSeries(m_analysisKind, m_analysisRows.Rows(), chart.Chart()))
+    if (FillChartSeries(m_analysisKind, m_analysisRows.Rows(), chart.Chart(), m_analysisRows.Steps()))
         Prompts::RunModal(chart);
 }
 
