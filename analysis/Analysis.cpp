@@ -4,6 +4,7 @@
 #include "analysis/AnalysisKinds.h"
 #include "analysis/AnalysisQuery.h"
 #include "analysis/BasicAnalysis.h"
+#include "analysis/TargetAnalysis.h"
 #include "analysis/TrendAnalysis.h"
 
 AnalysisResult RunAnalysis(int kind, const CPeriod& period, const QDateTime& now) {
@@ -19,7 +20,8 @@ AnalysisResult RunAnalysis(int kind, const CPeriod& period, const QDateTime& now
             result = RunAdvancedAnalysis(kind, period, now);
             break;
         case AnalysisGroup::Trends:
-            result = RunTrendAnalysis(kind, period, now);
+            result = AnalysisKindOf(kind).IsTarget() ? RunTargetAnalysis(kind, now)
+                                                     : RunTrendAnalysis(kind, period, now);
             break;
     }
     if (result.shownKind < 0)

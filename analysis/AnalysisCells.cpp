@@ -13,6 +13,10 @@ QString AnalysisCellText(int kind, const AnalysisRow& row, int column) {
         const qsizetype step = column - 2;
         return step < row.steps.size() ? row.steps[step] : step == row.steps.size() ? row.figure : QString();
     }
+    if (kindRow.IsTarget()) {
+        const QString fields[] = {row.target, row.figure, row.balance, row.share, row.type};
+        return column <= 6 ? fields[column - 2] : QString();
+    }
     if (kindRow.figure == AnalysisFigure::Priority) {
         const bool typed = kindRow.columnSet == ColumnSet::PrioritiesWithType;
         const QString fields[] = {row.priority, row.figure, row.urgent, typed ? row.type : QString()};

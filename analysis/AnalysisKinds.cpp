@@ -68,6 +68,8 @@ const AnalysisKindRow kKinds[kAnalysisKindCount] = {
     {QT_TRANSLATE_NOOP("Kairova", "Monthly time-spending by Category"),
      QT_TRANSLATE_NOOP("Kairova", "Time spending for categories by month"), By::Category, Figure::Trend,
      ColumnSet::Trend, TrendStep::Month},
+    {QT_TRANSLATE_NOOP("Kairova", "Targets"), QT_TRANSLATE_NOOP("Kairova", "Time spent against targets"),
+     By::Items, Figure::Target, ColumnSet::Targets},
 };
 
 const AnalysisKindRow kNoKind = {nullptr, nullptr, By::Role, Figure::Total, ColumnSet::Durations};
@@ -83,9 +85,11 @@ const char* SubjectWord(By subject) {
         case By::Importance:
             return "importance";
         case By::Urgency:
+            return "urgency";
+        case By::Items:
             break;
     }
-    return "urgency";
+    return "items";
 }
 
 const char* FigureWord(const AnalysisKindRow& row) {
@@ -98,6 +102,8 @@ const char* FigureWord(const AnalysisKindRow& row) {
             return "priority";
         case Figure::Trend:
             return row.step == TrendStep::Week ? "weekly" : "monthly";
+        case Figure::Target:
+            return "targets";
         case Figure::Status:
             break;
     }
@@ -130,6 +136,9 @@ QString AnalysisKindName(int kind) {
     if (!IsAnalysisKind(kind))
         return QString();
     const AnalysisKindRow& row = kKinds[kind];
+    // The targets are of every kind of item: their name is the figure's alone.
+    if (row.IsTarget())
+        return QLatin1String(FigureWord(row));
     return QLatin1String(SubjectWord(row.subject)) + u'-' + QLatin1String(FigureWord(row));
 }
 

@@ -8,19 +8,20 @@
 
 // The analyses, numbered from 0 wherever a kind is kept or passed on: 0 to 9 are the basic ones
 // (totals and per-day averages, with a chart), 10 to 15 the advanced ones (priority against
-// importance and urgency, counts by status), 16 on the trends (time by week or month).
+// importance and urgency, counts by status), 16 on the trends (time by week or month) and the
+// targets.
 constexpr int kBasicKindCount = 10;
 constexpr int kAdvancedKindCount = 6;
-constexpr int kTrendKindCount = 6;
+constexpr int kTrendKindCount = 7;
 constexpr int kAnalysisKindCount = kBasicKindCount + kAdvancedKindCount + kTrendKindCount;
 
-// What a kind's lines stand for.
-enum class AnalysisSubject { Role, People, Category, Importance, Urgency };
+// What a kind's lines stand for; Items are roles, people and categories together.
+enum class AnalysisSubject { Role, People, Category, Importance, Urgency, Items };
 
 // What a kind's figure tells: the minutes, the minutes per day of the period, the item's priority
-// beside the weighted importance and urgency, the number of entries by status, or the minutes of
-// each week or month.
-enum class AnalysisFigure { Total, Average, Priority, Status, Trend };
+// beside the weighted importance and urgency, the number of entries by status, the minutes of
+// each week or month, or the minutes of the current week or month against a target.
+enum class AnalysisFigure { Total, Average, Priority, Status, Trend, Target };
 
 // The list of the analysis dialog that offers a kind.
 enum class AnalysisGroup { Basic, Advanced, Trends };
@@ -40,10 +41,11 @@ struct AnalysisKindRow {
     bool IsAverage() const { return figure == AnalysisFigure::Average; }
     bool IsAdvanced() const { return figure == AnalysisFigure::Priority || figure == AnalysisFigure::Status; }
     bool IsTrend() const { return figure == AnalysisFigure::Trend; }
+    bool IsTarget() const { return figure == AnalysisFigure::Target; }
     AnalysisGroup Group() const {
-        return IsTrend()      ? AnalysisGroup::Trends
-               : IsAdvanced() ? AnalysisGroup::Advanced
-                              : AnalysisGroup::Basic;
+        return IsTrend() || IsTarget() ? AnalysisGroup::Trends
+               : IsAdvanced()          ? AnalysisGroup::Advanced
+                                       : AnalysisGroup::Basic;
     }
     bool ByCategory() const { return subject == AnalysisSubject::Category; }
     bool ByLevel() const {

@@ -80,6 +80,7 @@ CountedItems CountedItemsOf(AnalysisSubject subject) {
             return CountedItems::Categories;
         case AnalysisSubject::Importance:
         case AnalysisSubject::Urgency:
+        case AnalysisSubject::Items:  // the targets count each kind of item on its own
             break;
     }
     return CountedItems::Levels;

@@ -12,4 +12,12 @@ struct AnalysisRow {
     QString priority;   // kinds 10 to 12
     QString urgent;     // kinds 10 to 12: mean urgency
     QStringList steps;  // trends: the minutes of each week or month ("%u:%2u"), the oldest first
+    // Targets: the target ("30 h/week"), figure the minutes done (H:MM), the balance ("+1:05",
+    // "-2:30") and the share done ("75%"); the row's colour, 4 done and 3 behind as the status
+    // colours go (0 without the AlterColor option).
+    QString target;
+    QString balance;
+    QString share;
+    int status = 0;
+    qint64 targetMinutes = 0;  // the target for the chart
 };

@@ -181,6 +181,8 @@ AnalysisResult RunBasicAnalysis(int kind, const CPeriod& period, const QDateTime
             case AnalysisSubject::Urgency:
                 FillLevels(run, period, now, analysis.subject == AnalysisSubject::Importance);
                 break;
+            case AnalysisSubject::Items:
+                break;  // the targets, not a basic kind
         }
     }
     run.result.countLabel = CountLabelText(run.counted, analysis.ByCategory());

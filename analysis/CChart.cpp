@@ -39,31 +39,44 @@ void CChart::Draw() {
     if (IsTrend()) {
         if (m_chartType == Bar || m_chartType == Line)
             DrawTrend(m_chartType == Line);
-    } else if (m_chartType == Bar)
-        DrawBar();
-    else if (m_chartType == Pie)
+    } else if (m_chartType == Bar) {
+        float highest = *std::max_element(m_values.begin(), m_values.end());
+        for (const float target : m_targets) highest = std::max(highest, target);
+        DrawBar(highest);
+    } else if (m_chartType == Pie)
         DrawPie();
 }
 
-void CChart::DrawBar() {
-    const int left = m_area.left, top = m_area.top, right = m_area.right, bottom = m_area.bottom;
-    const float maxValue = *std::max_element(m_values.begin(), m_values.end());
+std::vector<std::pair<int, int>> CChart::BarEdges() const {
     const float maxPosition = *std::max_element(m_positions.begin(), m_positions.end());
-    // Nothing to scale against (only an empty "Others"): drawing would divide by zero.
-    if (!(maxValue > 0) || !(maxPosition > 0))
-        return;
-    const float yScale = float(top - bottom) / maxValue;
-    const float xScale = float(right - left) / maxPosition;
-    std::vector<int> barLefts, barTops;
-    int barLeft = left;
-    for (size_t i = 0; i < m_values.size(); ++i) {
-        const int barRight = int(m_positions[i] * xScale + float(left));
-        const int barTop = int(m_values[i] * yScale + float(bottom));
-        m_dc->FillRect(ChartRect{barLeft, barTop, barRight, bottom}, ChartPalette(int(i)));
-        barLefts.push_back(barLeft);
-        barTops.push_back(barTop);
+    const float xScale = float(m_area.right - m_area.left) / maxPosition;
+    std::vector<std::pair<int, int>> edges;
+    int barLeft = m_area.left;
+    for (const float position : m_positions) {
+        const int barRight = int(position * xScale + float(m_area.left));
+        edges.emplace_back(barLeft, barRight);
         barLeft = barRight;
     }
+    return edges;
+}
+
+void CChart::DrawBar(float highest) {
+    const int top = m_area.top, bottom = m_area.bottom;
+    const float maxPosition = *std::max_element(m_positions.begin(), m_positions.end());
+    // Nothing to scale against (only an empty "Others"): drawing would divide by zero.
+    if (!(highest > 0) || !(maxPosition > 0))
+        return;
+    const float yScale = float(top - bottom) / highest;
+    const std::vector<std::pair<int, int>> edges = BarEdges();
+    std::vector<int> barLefts, barTops;
+    for (size_t i = 0; i < m_values.size(); ++i) {
+        const int barTop = int(m_values[i] * yScale + float(bottom));
+        m_dc->FillRect(ChartRect{edges[i].first, barTop, edges[i].second, bottom}, ChartPalette(int(i)));
+        barLefts.push_back(edges[i].first);
+        barTops.push_back(barTop);
+    }
+    if (HasTargets())
+        DrawTargetMarks(highest);
     std::vector<Label> labels;
     for (size_t i = 0; i < m_values.size(); ++i) {
         const int hours = int(m_values[i]) / 60;
@@ -79,6 +92,24 @@ void CChart::DrawBar() {
         labels.push_back({QString::asprintf("%d:%d", hours, minutes), places});
     }
     DrawLabels(labels);
+}
+
+void CChart::AddTarget(float position, float done, float target, const QString& label) {
+    AddEntry(position, done, label);
+    m_targets.push_back(target);
+}
+
+// A mark two pixels high across each bar at its target, a little wider than the bar.
+void CChart::DrawTargetMarks(float highest) {
+    const float yScale = float(m_area.top - m_area.bottom) / highest;
+    const std::vector<std::pair<int, int>> edges = BarEdges();
+    for (size_t i = 0; i < m_targets.size(); ++i) {
+        const int y = int(m_targets[i] * yScale + float(m_area.bottom));
+        m_dc->FillRect(
+            ChartRect{std::max(m_area.left, edges[i].first - 2), std::max(m_area.top, y - 1),
+                      std::min(m_area.right, edges[i].second + 2), std::max(m_area.top, y - 1) + 2},
+            m_ink);
+    }
 }
 
 void CChart::DrawLabels(const std::vector<Label>& labels) {

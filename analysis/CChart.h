@@ -46,6 +46,16 @@ public:
     const std::vector<std::vector<float>>& Series() const { return m_series; }
     // The newest weeks or months that the chart shows: as many as give each entry's bar 2 pixels.
     int ShownSteps() const;
+
+    // The targets' chart: each entry's minutes done with its target's, drawn as a mark across its
+    // bar.
+    void AddTarget(float position, float done, float target, const QString& label);
+    bool HasTargets() const { return !m_targets.empty(); }
+    const std::vector<float>& Targets() const { return m_targets; }
+
+    // The colour of the marks, the scale and the headings: black, or the desktop's text colour
+    // in the dark scheme.
+    void SetInk(ChartColor ink) { m_ink = ink; }
     const std::vector<float>& Positions() const { return m_positions; }
     const std::vector<float>& Values() const { return m_values; }
     const std::vector<QString>& Labels() const { return m_labels; }
@@ -57,7 +67,12 @@ private:
         std::vector<ChartRect> places;
     };
 
-    void DrawBar();
+    // The bars of the entries, scaled so that `highest` reaches the top of the area, their target
+    // marks and their labels.
+    void DrawBar(float highest);
+    // The left and right edge of each entry's bar.
+    std::vector<std::pair<int, int>> BarEdges() const;
+    void DrawTargetMarks(float highest);
     void DrawPie();
     void DrawSlice(double start, double end, ChartColor color);
     void DrawPieLabels(const std::vector<float>& percents);
@@ -88,4 +103,6 @@ private:
     std::vector<QString> m_labels;
     std::vector<QString> m_steps;
     std::vector<std::vector<float>> m_series;
+    std::vector<float> m_targets;
+    ChartColor m_ink{0, 0, 0};
 };

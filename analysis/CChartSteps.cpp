@@ -17,8 +17,6 @@ constexpr int kStepGap = 2;
 constexpr int kLeastStepWidth = 8;
 // The room between two headings side by side.
 constexpr int kHeadingSpacing = 4;
-// The scale and the headings are written in the chart's ink (black, readable on any paper).
-constexpr ChartColor kInk{0, 0, 0};
 
 QString HoursAndMinutes(float minutes) {
     return QString::asprintf("%d:%d", int(minutes) / 60, int(std::fmod(double(minutes), 60.0)));
@@ -62,7 +60,7 @@ void CChart::DrawTrend(bool lines) {
     else
         DrawStepBars(first, shown, yScale);
     const ChartRect scale{m_area.left + 2, m_area.top + 1, m_area.left + 60, m_area.top + kScaleHeight};
-    m_dc->DrawText(scale, HoursAndMinutes(maxValue), kInk, CChartDevice::TextFlow::SingleLine);
+    m_dc->DrawText(scale, HoursAndMinutes(maxValue), m_ink, CChartDevice::TextFlow::SingleLine);
 }
 
 // Each step's bars side by side, the entries in order, from the bottom of the plot up.
@@ -115,7 +113,7 @@ void CChart::DrawStepHeadings(int first, int shown) {
         const int left = std::clamp(middle - width / 2, m_area.left, m_area.right - width);
         if (left + width + kHeadingSpacing > room && step != shown - 1)
             continue;
-        m_dc->DrawText(ChartRect{left, plot.bottom + 1, left + width, m_area.bottom}, text, kInk,
+        m_dc->DrawText(ChartRect{left, plot.bottom + 1, left + width, m_area.bottom}, text, m_ink,
                        CChartDevice::TextFlow::SingleLine);
         room = left;
     }

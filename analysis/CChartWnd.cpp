@@ -75,10 +75,11 @@ void CChartWnd::OnLine() {
 
 void CChartWnd::OnInitDialog() {
     CDialog::OnInitDialog();
-    if (!m_chart.IsTrend())
+    if (!m_chart.IsTrend() && !m_chart.HasTargets())
         return;
+    // A trend is shown as bars or lines, the targets as bars against their marks.
     m_pieAction->setEnabled(false);
-    m_lineAction->setEnabled(true);
+    m_lineAction->setEnabled(m_chart.IsTrend());
     ShowChart(CChart::Bar);
 }
 
@@ -138,6 +139,8 @@ void CChartWnd::PaintCanvas() {
     painter.fillRect(QRect(area.left, area.top, area.right - area.left, area.bottom - area.top), paper);
     CPainterChartDevice device(painter, paper);
     m_chart.SetDevice(&device);
+    const QColor ink = InkColor(m_canvas->palette(), QPalette::WindowText);
+    m_chart.SetInk(ChartColor{uint8_t(ink.red()), uint8_t(ink.green()), uint8_t(ink.blue())});
     if (m_showLegends) {
         m_chart.DrawLegends();
     } else {

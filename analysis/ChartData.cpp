@@ -58,6 +58,29 @@ void FillSeries(const std::vector<AnalysisRow>& rows, const QStringList& steps, 
         chart.AddSeries(float(max), others, OthersLabel());
 }
 
+// Each item line of the targets with its minutes done and its target; "Others" adds up both of the
+// folded lines.
+void FillTargets(const std::vector<AnalysisRow>& rows, CChart& chart) {
+    const int max = AppSettings.maxGraphItems;
+    int counted = 0;
+    qint64 othersDone = 0, othersTarget = 0;
+    for (const AnalysisRow& row : rows) {
+        if (row.type != QLatin1String("1"))
+            continue;  // the lines that name the kind of item
+        // An item line's name is "  - " and the item's.
+        const qint64 done = DurationTextMinutes(row.figure);
+        ++counted;
+        if (counted < max) {
+            chart.AddTarget(float(counted), float(done), float(row.targetMinutes), row.name.mid(4));
+            continue;
+        }
+        othersDone = AddMinutes(othersDone, done);
+        othersTarget = AddMinutes(othersTarget, row.targetMinutes);
+    }
+    if (counted >= max)
+        chart.AddTarget(float(max), float(othersDone), float(othersTarget), OthersLabel());
+}
+
 }  // namespace
 
 bool FillChartSeries(int kind, const std::vector<AnalysisRow>& rows, CChart& chart,
@@ -67,6 +90,8 @@ bool FillChartSeries(int kind, const std::vector<AnalysisRow>& rows, CChart& cha
         return false;
     if (kindRow.IsTrend())
         FillSeries(rows, steps, chart);
+    else if (kindRow.IsTarget())
+        FillTargets(rows, chart);
     else
         FillEntries(kindRow, rows, chart);
     return true;

@@ -211,6 +211,8 @@ private:
                 line.urgent = Mean(sums.urgencyMinutes, sums.minutes);
                 return true;
             case AnalysisFigure::Status:
+            case AnalysisFigure::Trend:  // the trends and the targets have a benchmark of their own
+            case AnalysisFigure::Target:
                 break;
         }
         static const char* const names[] = {"N/A", "Completed", "In process", "Failed"};

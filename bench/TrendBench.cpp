@@ -193,7 +193,8 @@ int main(int argc, char** argv) {
     // each for the spread.
     for (const int which : {0, 1}) {
         for (const int kind : KindsOfGroup(AnalysisGroup::Trends)) {
-            if (which == 1 && AnalysisKindOf(kind).step != TrendStep::Week)
+            if (!AnalysisKindOf(kind).IsTrend() ||
+                (which == 1 && AnalysisKindOf(kind).step != TrendStep::Week))
                 continue;
             using Function = void (*)(benchmark::State&);
             for (const auto& [name, function] : {std::pair<const char*, Function>{"BM_Trend", BM_Trend},

@@ -4,6 +4,7 @@
 #include "data/CAdoRecordset.h"
 #include "data/CTransaction.h"
 #include "data/SqlHelpers.h"
+#include "data/Targets.h"
 
 #include <vector>
 
@@ -49,6 +50,22 @@ std::vector<Step> Steps(DeleteKind kind) {
         {"DELETE FROM TimeRegister WHERE Subcategory = %1"}};
 }
 
+// The table of an item that can have a target; empty for the others.
+QString TargetTable(DeleteKind kind) {
+    switch (kind) {
+        case DeleteKind::Person:
+            return QStringLiteral("People");
+        case DeleteKind::Role:
+            return QStringLiteral("Role");
+        case DeleteKind::Category:
+            return QStringLiteral("Category");
+        case DeleteKind::TimeEntry:
+        case DeleteKind::Subcategory:
+            break;
+    }
+    return QString();
+}
+
 }  // namespace
 
 bool DeleteWithDependants(DeleteKind kind, const QString& id) {
@@ -64,5 +81,8 @@ bool DeleteWithDependants(DeleteKind kind, const QString& id) {
         if (!rs.Open(QString::fromLatin1(step.sql).arg(id)) || (step.removesRecord && rs.RowsChanged() == 0))
             return false;
     }
+    const QString targetTable = TargetTable(kind);
+    if (!targetTable.isEmpty() && !DeleteTarget(rs, targetTable, id.toLongLong()))
+        return false;
     return transaction.Commit();
 }

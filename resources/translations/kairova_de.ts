@@ -361,6 +361,22 @@
         <source>Total</source>
         <translation>Gesamt</translation>
     </message>
+    <message>
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Erreicht</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Anteil</translation>
+    </message>
 </context>
 <context>
     <name>CModeBar</name>
@@ -382,6 +398,18 @@
     <message>
         <source>Note:</source>
         <translation>Notiz:</translation>
+    </message>
+    <message>
+        <source>hours a week</source>
+        <translation>Stunden pro Woche</translation>
+    </message>
+    <message>
+        <source>hours a month</source>
+        <translation>Stunden pro Monat</translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation>Ziel:</translation>
     </message>
 </context>
 <context>
@@ -1443,6 +1471,34 @@
     <message>
         <source>Time spending for categories by month</source>
         <translation>Zeit für Kategorien nach Monat</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Ziele</translation>
+    </message>
+    <message>
+        <source>Time spent against targets</source>
+        <translation>Zeit gegenüber den Zielen</translation>
+    </message>
+    <message>
+        <source>Roles</source>
+        <translation>Rollen</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personen</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>%1 h/week</source>
+        <translation>%1 h/Woche</translation>
+    </message>
+    <message>
+        <source>%1 h/month</source>
+        <translation>%1 h/Monat</translation>
     </message>
 </context>
 <context>

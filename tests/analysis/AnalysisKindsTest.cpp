@@ -41,6 +41,7 @@ TEST(AnalysisKinds, EachNumberIsItsKind) {
         {By::People, Figure::Trend, ColumnSet::Trend, TrendStep::Month},
         {By::Category, Figure::Trend, ColumnSet::Trend, TrendStep::Week},
         {By::Category, Figure::Trend, ColumnSet::Trend, TrendStep::Month},
+        {By::Items, Figure::Target, ColumnSet::Targets},
     };
     const auto groupOf = [](int kind) {
         return kind < kBasicKindCount                        ? AnalysisGroup::Basic
@@ -97,18 +98,19 @@ TEST(AnalysisKinds, ANumberOutsideTheKindsHasNoTextsAndNoChart) {
 // The command line names the kinds by these words: they may never change.
 TEST(AnalysisKinds, ShortNamesInKindOrderAndBack) {
     const char* const names[kAnalysisKindCount] = {
-        "role-total",       "person-total",     "category-total",    "role-average",       "person-average",
-        "category-average", "importance-total", "urgency-total",     "importance-average", "urgency-average",
-        "role-priority",    "person-priority",  "category-priority", "role-status",        "person-status",
-        "category-status",  "role-weekly",      "role-monthly",      "person-weekly",      "person-monthly",
-        "category-weekly",  "category-monthly"};
+        "role-total",         "person-total",     "category-total",   "role-average",
+        "person-average",     "category-average", "importance-total", "urgency-total",
+        "importance-average", "urgency-average",  "role-priority",    "person-priority",
+        "category-priority",  "role-status",      "person-status",    "category-status",
+        "role-weekly",        "role-monthly",     "person-weekly",    "person-monthly",
+        "category-weekly",    "category-monthly", "targets"};
     for (int kind = 0; kind < kAnalysisKindCount; ++kind) {
         SCOPED_TRACE(kind);
         EXPECT_EQ(AnalysisKindName(kind), names[kind]);
         EXPECT_EQ(AnalysisKindNamed(names[kind]), kind);
         EXPECT_EQ(AnalysisKindNamed(QString::number(kind)), kind);
     }
-    for (const char* other : {"22", "-1", "", "Role-Total", "role", "total", "role-trend"})
+    for (const char* other : {"23", "-1", "", "Role-Total", "role", "total", "role-trend", "items-targets"})
         EXPECT_EQ(AnalysisKindNamed(other), -1) << other;
     EXPECT_TRUE(AnalysisKindName(kAnalysisKindCount).isEmpty());
 }

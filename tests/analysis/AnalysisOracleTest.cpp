@@ -129,7 +129,14 @@ private:
     static QString Minutes(unsigned m) { return QString::asprintf("%u:%2u", m / 60, m % 60); }
     static void Add(AnalysisResult& result, const QString& id, const QString& name, const QString& type,
                     const QString& figure, const QString& priority = {}, const QString& urgent = {}) {
-        result.rows.push_back(AnalysisRow{id, name, type, figure, priority, urgent, {}});
+        AnalysisRow row;
+        row.id = id;
+        row.name = name;
+        row.type = type;
+        row.figure = figure;
+        row.priority = priority;
+        row.urgent = urgent;
+        result.rows.push_back(row);
     }
     static QString Count(int n, const char* singular, const char* plural) {
         return QStringLiteral("Total: %1 %2").arg(n).arg(n >= 2 ? plural : singular);

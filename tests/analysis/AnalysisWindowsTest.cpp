@@ -88,6 +88,20 @@ TEST(ChartWindow, ATrendOpensOnItsBarsAndOffersLinesInsteadOfThePie) {
     window.close();
 }
 
+TEST(ChartWindow, TheTargetsOpenOnTheirBarsWithNeitherPieNorLine) {
+    CChartWnd window;
+    window.Chart().AddTarget(1, 60, 120, "Lead");
+    window.show();
+    EXPECT_EQ(window.ChartType(), CChart::Bar);
+    EXPECT_FALSE(Item(window, "Pie")->isEnabled());
+    EXPECT_FALSE(Item(window, "Line")->isEnabled());
+    // The mark at the target's height: the top of the area, in the paper's ink.
+    const QImage image = Paint(window);
+    EXPECT_EQ(LogicalPixel(window, image, QPoint(60, 35)), qRgb(0, 0, 0));
+    EXPECT_EQ(LogicalPixel(window, image, QPoint(60, 200)), qRgb(255, 0, 0));
+    window.close();
+}
+
 TEST(ChartWindow, PaintsTheLogicalAreaScaledAndSquare) {
     CChartWnd window;
     HalfAndHalf(window);
@@ -145,7 +159,7 @@ TEST(AnalysisDialog, TheRadioButtonDecidesWhichListGivesTheKind) {
     };
     for (const Case c : {Case{"advancedRadio", 2, 1, 3, 11}, Case{"basicRadio", 2, 1, 3, 2},
                          Case{"basicRadio", 9, 5, 0, 9}, Case{"advancedRadio", 0, 5, 0, 15},
-                         Case{"trendRadio", 2, 1, 3, 19}, Case{"trendRadio", 0, 0, 5, 21}}) {
+                         Case{"trendRadio", 2, 1, 3, 19}, Case{"trendRadio", 0, 0, 6, 22}}) {
         CAnalysisDlg dialog;
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), "Analysis");
@@ -155,7 +169,7 @@ TEST(AnalysisDialog, TheRadioButtonDecidesWhichListGivesTheKind) {
         auto* trendList = dialog.findChild<QComboBox*>("trendList");
         ASSERT_EQ(basicList->count(), 10);
         ASSERT_EQ(advancedList->count(), 6);
-        ASSERT_EQ(trendList->count(), 6);
+        ASSERT_EQ(trendList->count(), 7);
         // A new dialog always starts on the first items with "Basic analysis" checked.
         EXPECT_TRUE(dialog.findChild<QRadioButton*>("basicRadio")->isChecked());
         EXPECT_EQ(basicList->currentIndex(), 0);
@@ -190,4 +204,5 @@ TEST(AnalysisDialog, ListsTheKindsInTheirOrder) {
     EXPECT_EQ(trendList->itemText(0), "Weekly time-spending by Role");
     EXPECT_EQ(trendList->itemText(3), "Monthly time-spending by Key Person");
     EXPECT_EQ(trendList->itemText(5), "Monthly time-spending by Category");
+    EXPECT_EQ(trendList->itemText(6), "Targets");
 }

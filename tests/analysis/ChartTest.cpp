@@ -390,3 +390,30 @@ TEST_F(ChartTest, ATrendShowsTheNewestStepsThatGiveEachBarTwoPixels) {
         }
     }
 }
+
+TEST_F(ChartTest, TargetsAreBarsOfTheTimeDoneWithAMarkAcrossEachAtItsTarget) {
+    const auto item = [](const QString& name, const QString& done, qint64 target) {
+        AnalysisRow row = Line("  - " + name, done, "1");
+        row.targetMinutes = target;
+        return row;
+    };
+    const std::vector<AnalysisRow> rows{Line("Roles", "", "0"), item("A", "1:00", 120), item("B", "3:00", 60),
+                                        Line("People", "", "0"), item("C", "0:30", 45)};
+    AppSettings.maxGraphItems = 2;
+    CChart folded;
+    EXPECT_TRUE(FillChartSeries(22, rows, folded));
+    EXPECT_EQ(Entries(folded), QStringList({"1 A 60", "2 Others 210"}));
+    EXPECT_EQ(folded.Targets(), (std::vector<float>{120, 105}));
+    AppSettings.maxGraphItems = 20;
+    CChart chart;
+    EXPECT_TRUE(FillChartSeries(22, std::vector<AnalysisRow>(rows.begin(), rows.begin() + 3), chart));
+    CRecordingDevice device;
+    chart.SetDevice(&device);
+    chart.Reset();
+    chart.Draw();
+    // The highest of the minutes done and the targets, B's 3 hours, reaches the top.
+    EXPECT_EQ(device.rects, QStringList({"5,188,120,265 #ff0000", "120,35,235,265 #00cc00",
+                                         "5,110,122,112 #000000", "118,187,235,189 #000000"}));
+    ASSERT_EQ(device.texts.size(), 2u);
+    EXPECT_EQ(device.texts[0].text + u' ' + device.texts[1].text, "1:0 3:0");
+}

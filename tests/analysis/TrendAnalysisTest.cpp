@@ -187,6 +187,8 @@ TEST_F(TrendTest, EveryTrendKindMatchesGroupedQueriesOfWeeksAndMonths) {
         for (const TrendCase& c : cases) {
             const CTrendOracle oracle(m_env, c.where);
             for (const int kind : KindsOfGroup(AnalysisGroup::Trends)) {
+                if (!AnalysisKindOf(kind).IsTrend())
+                    continue;
                 SCOPED_TRACE(QStringLiteral("%1, %2, kind %3").arg(file, c.name).arg(kind).toStdString());
                 const AnalysisKindRow& row = AnalysisKindOf(kind);
                 const bool weeks = row.step == TrendStep::Week && c.weeks <= 104;

@@ -86,7 +86,7 @@ TEST_F(CommandLine, EachFailureHasItsExitCode) {
         {{"export", "--search", "x", "--in", "title"}, 2, "Not a field to search: title"},
         {{"report"}, 2, "Name one analysis"},
         {{"report", "role-totals"}, 2, "Not an analysis: role-totals"},
-        {{"report", "22"}, 2, "Not an analysis: 22"},
+        {{"report", "23"}, 2, "Not an analysis: 23"},
         {{"report", "0", "--format", "xml"}, 2, "Not a format of report: xml"},
         {{"export", "--output", m_env.Dir() + "/no/such/folder/x.csv", "--database", m_env.DatabasePath()},
          1,

@@ -1,6 +1,9 @@
 // `kairova report` through the real program against the window's Analysis list on the same file.
 #include "analysis/AnalysisKinds.h"
 #include "app/AppState.h"
+#include "data/CAdoConnection.h"
+#include "data/CAdoRecordset.h"
+#include "data/Targets.h"
 #include "tests/cli/CliFixture.h"
 #include "ui/main/CMainListModel.h"
 #include "ui/main/CMainView.h"
@@ -21,6 +24,8 @@ protected:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         ResetStartupState();
         FillSample(QDate::currentDate());
+        CAdoRecordset rs(AppDatabase);
+        ASSERT_TRUE(WriteTarget(rs, "Role", 2, Target{5, TargetPer::Week}));
     }
 
     // The visible cells of the window's Analysis list of `kind` over all entries, and its labels.

@@ -1,5 +1,7 @@
 #include "data/CAdoConnection.h"
+#include "data/CAdoRecordset.h"
 #include "data/DeleteCascade.h"
+#include "data/Targets.h"
 #include "tests/support/FixtureRecords.h"
 #include "tests/support/TestEnv.h"
 
@@ -109,4 +111,25 @@ TEST_F(DeleteCascade, AFailingStatementUndoesTheWholeCascade) {
     EXPECT_EQ(
         Query("SELECT COUNT(*) FROM Subcategory WHERE Parent = 2") + Query("SELECT COUNT(*) FROM Category"),
         "23");
+}
+
+TEST_F(DeleteCascade, AnItemTakesItsTargetInTheSameTransaction) {
+    CAdoRecordset rs(AppDatabase);
+    for (const auto& [table, id] : {std::pair{"Role", 2}, {"Role", 3}, {"People", 2}, {"Category", 2}})
+        ASSERT_TRUE(WriteTarget(rs, table, id, Target{10, TargetPer::Week}));
+    const auto targets = [this] {
+        return Query(
+            "SELECT group_concat(ItemTable || ItemID, ' ') FROM (SELECT * FROM Target ORDER BY 1, 2)");
+    };
+    // A cascade that fails keeps the target with the item.
+    Seed(
+        {"CREATE TRIGGER KeepWork BEFORE DELETE ON TimeRegister WHEN old.Category = 2 BEGIN SELECT "
+         "RAISE(ABORT, 'locked'); END"});
+    EXPECT_FALSE(DeleteWithDependants(DeleteKind::Category, "2"));
+    EXPECT_EQ(targets(), "Category2 People2 Role2 Role3");
+    Seed({"DROP TRIGGER KeepWork"});
+    for (const auto& [kind, id] :
+         {std::pair{DeleteKind::Role, "2"}, {DeleteKind::Person, "2"}, {DeleteKind::Category, "2"}})
+        EXPECT_TRUE(DeleteWithDependants(kind, id));
+    EXPECT_EQ(targets(), "Role3");
 }

@@ -301,3 +301,87 @@ TEST_F(ItemDialogs, PeopleDialogRefusesABlankNameAndABadPriorityEvenWhenSilent) 
               QStringList({"Please enter an integer between 1 and 5.", LoadString(IDS_NAME_EMPTY)}));
     EXPECT_EQ(Query("SELECT * FROM People WHERE ID = 2"), "2|Ann|2|boss");
 }
+
+namespace {
+
+// Every table of the file but Target, row by row, and the schema with it.
+QString FileWithoutTargets(const TestEnv& env) {
+    QString file = env.Query(
+                       "SELECT type || ' ' || name || ' ' || ifnull(sql, '') FROM sqlite_master WHERE "
+                       "tbl_name <> 'Target' ORDER BY name") +
+                   env.Query("PRAGMA user_version");
+    for (const QString& table : env.Query("SELECT name FROM sqlite_master WHERE type = 'table' AND name <> "
+                                          "'Target' ORDER BY name")
+                                    .split(u'\n'))
+        file += u'\n' + table + u'\n' + env.Query("SELECT * FROM \"" + table + "\" ORDER BY 1, 2");
+    return file;
+}
+
+}  // namespace
+
+// A file of today's schema, with entries: setting a target makes the table of targets, and nothing
+// else in the file changes.
+TEST_F(ItemDialogs, ATargetSetInTheRoleDialogMakesItsTableAndChangesNothingElse) {
+    Seed(
+        {"INSERT INTO TimeRegister(ID,Description,OccurTime,Duration,People,Category,Subcategory) "
+         "VALUES(1,'a','2024-03-01',10,2,2,2)",
+         "INSERT INTO RoleTime VALUES(1,2,1)"});
+    const QString before = FileWithoutTargets(m_env);
+    ASSERT_EQ(Query("SELECT count(*) FROM sqlite_master WHERE name = 'Target'"), "0");
+    // OK without a target writes no table of targets.
+    RunPeople(WorkingMode::Roles, "2", [](CPeopleDlg& dialog) {
+        EXPECT_EQ(Text(dialog, "targetHours"), "");
+        PressOk(dialog);
+    });
+    EXPECT_EQ(Query("SELECT count(*) FROM sqlite_master WHERE name = 'Target'"), "0");
+    RunPeople(WorkingMode::Roles, "2", [](CPeopleDlg& dialog) {
+        SetText(dialog, "targetHours", "30");
+        PressOk(dialog);
+    });
+    EXPECT_EQ(m_changed, 1);
+    EXPECT_EQ(Query("SELECT * FROM Target"), "Role|2|30|week");
+    EXPECT_EQ(FileWithoutTargets(m_env), before);
+    EXPECT_EQ(Query("PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(ItemDialogs, TheTargetIsShownChangedToAMonthAndEmptiedToNone) {
+    RunPeople(WorkingMode::People, "2", [](CPeopleDlg& dialog) {
+        SetText(dialog, "targetHours", "12");
+        PressOk(dialog);
+    });
+    RunPeople(WorkingMode::People, "2", [](CPeopleDlg& dialog) {
+        EXPECT_EQ(Text(dialog, "targetHours") + "|" + Text(dialog, "targetPer"), "12|hours a week");
+        SetText(dialog, "targetHours", "400");
+        Control<QComboBox>(dialog, "targetPer")->setCurrentIndex(1);
+        PressOk(dialog);
+    });
+    EXPECT_EQ(Query("SELECT * FROM Target"), "People|2|400|month");
+    RunPeople(WorkingMode::People, "2", [](CPeopleDlg& dialog) {
+        SetText(dialog, "targetHours", "");
+        PressOk(dialog);
+    });
+    EXPECT_EQ(Query("SELECT count(*) FROM Target"), "0");
+    // A category has a target, a subcategory none.
+    RunCategory("2", 0, [](CCategoryDlg& dialog) {
+        EXPECT_FALSE(Control<QLineEdit>(dialog, "targetHours")->isHidden());
+        SetText(dialog, "targetHours", "20");
+        PressOk(dialog);
+    });
+    RunCategory("2", 1, [](CCategoryDlg& dialog) {
+        EXPECT_TRUE(Control<QLineEdit>(dialog, "targetHours")->isHidden());
+        PressOk(dialog);
+    });
+    EXPECT_EQ(Query("SELECT * FROM Target"), "Category|2|20|week");
+}
+
+TEST_F(ItemDialogs, HoursBeyondTheWeekKeepTheDialogOpenAndStoreNothing) {
+    RunPeople(WorkingMode::Roles, "2", [this](CPeopleDlg& dialog) {
+        m_prompts.AnswerMessage(AnswerOk);
+        SetText(dialog, "targetHours", "169");
+        PressOk(dialog);
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    });
+    EXPECT_EQ(m_prompts.MessageTexts(), QStringList({"Please enter an integer between 1 and 168."}));
+    EXPECT_EQ(Query("SELECT count(*) FROM sqlite_master WHERE name = 'Target'"), "0");
+}

@@ -1,6 +1,9 @@
 #include "analysis/AnalysisKinds.h"
 #include "analysis/CAnalysisDlg.h"
 #include "analysis/CChartWnd.h"
+#include "data/CAdoConnection.h"
+#include "data/CAdoRecordset.h"
+#include "data/Targets.h"
 #include "tests/pictures/Pictures.h"
 #include "tests/support/CScriptedPrompts.h"
 #include "ui/main/CMainFrame.h"
@@ -92,6 +95,28 @@ TEST_F(AnalysisPictures, TrendChart) {
         SavePicture(chart, "chart-trend-bars", ChartGeometry(chart));
         chart.OnLine();
         SavePicture(chart, "chart-trend-lines", ChartGeometry(chart));
+        chart.accept();
+    });
+    view.OnShowChart();
+    frame.close();
+}
+
+TEST_F(AnalysisPictures, Targets) {
+    CAdoRecordset rs(AppDatabase);
+    for (const auto& [table, id, target] : {std::tuple{"Role", 2, Target{8, TargetPer::Week}},
+                                            {"Role", 4, Target{20, TargetPer::Month}},
+                                            {"People", 4, Target{2, TargetPer::Week}},
+                                            {"Category", 4, Target{3, TargetPer::Week}}})
+        ASSERT_TRUE(WriteTarget(rs, table, id, target));
+    CMainFrame frame;
+    ShowFilled(frame);
+    CMainView& view = *frame.View();
+    Analyze(view, 22);
+    SavePicture(frame, "analysis-targets");
+    CScriptedPrompts prompts;
+    prompts.OnDialog([](QDialog& dialog) {
+        auto& chart = static_cast<CChartWnd&>(dialog);
+        SavePicture(chart, "chart-targets", ChartGeometry(chart));
         chart.accept();
     });
     view.OnShowChart();

@@ -1,4 +1,7 @@
 #include "app/AppState.h"
+#include "data/CAdoConnection.h"
+#include "data/CAdoRecordset.h"
+#include "data/Targets.h"
 #include "platform/Prompts.h"
 #include "tests/pictures/Pictures.h"
 #include "tests/support/CScriptedPrompts.h"
@@ -63,6 +66,8 @@ TEST_F(EditPictures, ItemDialogs) {
     category.m_kind = 1;
     Picture(category, "category-dialog");
     CurrentMode = WorkingMode::People;
+    CAdoRecordset rs(AppDatabase);
+    ASSERT_TRUE(WriteTarget(rs, "People", 2, Target{6, TargetPer::Week}));
     CPeopleDlg person;
     person.m_itemId = "2";
     Picture(person, "people-dialog");

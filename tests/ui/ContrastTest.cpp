@@ -3,6 +3,9 @@
 #include "analysis/CChartWnd.h"
 #include "analysis/ChartData.h"
 #include "app/AppSettings.h"
+#include "data/CAdoConnection.h"
+#include "data/CAdoRecordset.h"
+#include "data/Targets.h"
 #include "platform/ColorScheme.h"
 #include "tests/support/CDrawnTexts.h"
 #include "tests/support/DarkPalette.h"
@@ -223,3 +226,37 @@ TEST_F(Contrast, SplitPictureInBothSchemes) {
 }
 
 }  // namespace
+
+// The targets met and behind, on plain rows and strips, in both schemes: every text keeps 4.5:1
+// against what it is drawn on.
+TEST_F(Contrast, TargetColoursInBothSchemes) {
+    for (int role = 2; role <= 5; ++role) {
+        AddNamedItem("Role", role, QStringLiteral("Role %1").arg(role), role);
+        AddEntry({.id = role, .date = "2004-01-12", .minutes = 60});
+        AddRoleLink(role, role, role);
+        CAdoRecordset rs(AppDatabase);
+        // Two met, two behind, alternating with the strips.
+        ASSERT_TRUE(WriteTarget(rs, "Role", role, Target{role % 4 < 2 ? 1 : 5, TargetPer::Week}));
+    }
+    CMainFrame frame;
+    frame.show();
+    CMainView& view = *frame.View();
+    view.SetAnalysisKind(22);
+    for (const ColorScheme scheme : kSchemes) {
+        CSchemeSwitch desktop(scheme);
+        view.SetWorkingMode(ID_MODE_ANALYSIS);
+        std::set<std::pair<int, bool>> coloured;
+        const CRecordListCtrl& list = *view.List();
+        for (const DrawnText& text : MeasureTexts(frame)) {
+            EXPECT_GE(text.contrast, kMinimumContrast) << SchemeName(scheme) << ": " << Describe(text);
+            const QPoint at = list.viewport()->mapFrom(&frame, text.box.center());
+            const int row = list.indexAt(at).row();
+            if (list.viewport()->rect().contains(at) && row >= 0)
+                coloured.insert({view.RowStatus(row), row % 2 == 1});
+        }
+        EXPECT_TRUE(coloured.count({3, false}) && coloured.count({3, true}) && coloured.count({4, false}) &&
+                    coloured.count({4, true}))
+            << SchemeName(scheme);
+    }
+    frame.close();
+}

@@ -225,10 +225,10 @@ TEST_F(Keyboard, EveryWindowTabsTopToBottom) {
          {"role", "add", "roles", "OK", "Cancel"}},
         {"category",
          [] { return std::make_unique<CCategoryDlg>(); },
-         {"name", "priority", "parent", "note", "OK", "Cancel"}},
+         {"name", "priority", "targetHours", "targetPer", "parent", "note", "OK", "Cancel"}},
         {"people",
          [] { return std::make_unique<CPeopleDlg>(); },
-         {"name", "priority", "note", "OK", "Cancel"}},
+         {"name", "priority", "targetHours", "targetPer", "note", "OK", "Cancel"}},
     };
     CScriptedPrompts prompts;  // nothing may ask anything here
     for (const Case& c : cases) {

@@ -54,6 +54,8 @@ void CCategoryDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_prioritySpin->SetSpinRange(1, 5);
     m_parentCombo->SetEditMargins();
+    // A subcategory's time is its category's: only the category has a target.
+    ShowTargetRow(m_kind == 0);
     CAdoRecordset rs(AppDatabase);
     FillNames(rs, *m_parentCombo, "Category");
     LoadItem();
@@ -82,6 +84,8 @@ void CCategoryDlg::LoadItem() {
     m_name = item.name;
     m_priority = unsigned(item.priority);
     m_note = item.note;
+    if (m_kind == 0)
+        LoadTarget(rs, table);
     NamedItem parent;
     if (m_kind == 1 && ReadNamedItem(rs, QStringLiteral("Category"), item.parent, parent) == FindFound)
         m_parent = parent.name;
@@ -154,5 +158,5 @@ bool CCategoryDlg::Save(const QString& parentId) {
     if (!FindById(rs, m_itemId, table, failed))
         return failed == 0;
     const NamedItem item{m_itemId.toLongLong(), m_name, int(m_priority), m_note, parentId.toLongLong()};
-    return IsDecimalId(m_itemId) && RewriteNamedItem(rs, table, item);
+    return IsDecimalId(m_itemId) && StoreItem(rs, table, item);
 }

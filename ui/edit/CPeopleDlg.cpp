@@ -43,6 +43,8 @@ void CPeopleDlg::OnInitDialog() {
         m_name = item.name;
         m_priority = unsigned(item.priority);
         m_note = item.note;
+        // A target that cannot be read shows as none, and OK then leaves the stored one alone.
+        LoadTarget(rs, Table());
         UpdateData(false);
     }
     m_changed = 0;
@@ -66,7 +68,7 @@ void CPeopleDlg::OnOK() {
     int failed = 0;
     const bool exists = FindById(rs, m_itemId, table, failed);
     const NamedItem item{m_itemId.toLongLong(), m_name, int(m_priority), m_note};
-    if (failed || (exists && (!IsDecimalId(m_itemId) || !RewriteNamedItem(rs, table, item))))
+    if (failed || (exists && (!IsDecimalId(m_itemId) || !StoreItem(rs, table, item))))
         Prompts::MessageBox(this, LoadString(IDS_UPDATE_FAILED), AppTitle(), MsgIcon::Stop);
     QDialog::accept();
 }

@@ -28,3 +28,7 @@ QString CAnalysisRows::CellText(int row, int column) const {
         return QString();
     return AnalysisCellText(m_kind, m_rows[size_t(row)], column);
 }
+
+int CAnalysisRows::RowStatus(int row) const {
+    return row >= 0 && row < Count() ? m_rows[size_t(row)].status : 0;
+}

@@ -31,7 +31,7 @@ public:
     int ChartKind() const { return m_chartKind; }
 
     QString CellText(int row, int column) const override;
-    int RowStatus(int) const override { return 0; }
+    int RowStatus(int row) const override;
 
 private:
     std::vector<AnalysisRow> m_rows;

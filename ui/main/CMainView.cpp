@@ -376,7 +376,8 @@ void CMainView::SetListColumns(ColumnSet set) {
             FitColumn(columns, 2, m_analysisRows.ColumnTexts(2));
             break;
         case ColumnSet::Trend:
-            FitTrendColumns(columns);
+        case ColumnSet::Targets:
+            FitHeadedColumns(columns);
             break;
         case ColumnSet::Priorities:
         case ColumnSet::PrioritiesWithType:
@@ -389,17 +390,20 @@ void CMainView::SetListColumns(ColumnSet set) {
     }
     m_widening = 0;
     m_model->SetColumns(std::move(columns));
-    // The ID column and the names stay at the left of a trend's weeks or months.
-    m_list->SetSideways(set == ColumnSet::Trend, 2);
+    // The ID column and the names stay at the left of a trend's weeks or months, which open at the
+    // newest, and of the targets' figures; the headings name them.
+    m_list->SetSideways(set == ColumnSet::Trend || set == ColumnSet::Targets, 2, set == ColumnSet::Trend);
     ApplyColumnWidths();
 }
 
-// Each week or month and the total as wide as its heading and texts; the name takes the room the
-// others leave, and the list scrolls sideways when they leave none.
-void CMainView::FitTrendColumns(std::vector<ListColumn>& columns) const {
+// Each shown column after the main one as wide as its heading and texts; the main column takes the
+// room the others leave, and the list scrolls sideways when they leave none.
+void CMainView::FitHeadedColumns(std::vector<ListColumn>& columns) const {
     int others = 0;
     for (int column = m_mainColumn + 1; column < int(columns.size()); ++column) {
         ListColumn& fitted = columns[size_t(column)];
+        if (!fitted.IsShown())
+            continue;
         fitted.width = m_list->CellWidth(m_analysisRows.ColumnTexts(column) << fitted.heading);
         others += fitted.width;
     }

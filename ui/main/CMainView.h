@@ -143,7 +143,7 @@ private:
     void FillAnalysis();
     // Widens `column` to show the widest of `texts` whole, taking the room from the main column.
     void FitColumn(std::vector<ListColumn>& columns, int column, const QStringList& texts) const;
-    void FitTrendColumns(std::vector<ListColumn>& columns) const;
+    void FitHeadedColumns(std::vector<ListColumn>& columns) const;
     void ApplyColumnWidths();
     int SidewaysRoom(const std::vector<ListColumn>& columns) const;
     void LayoutChildren();

@@ -20,20 +20,21 @@
 
 namespace {
 
-// The row colours of a scheme: the text of status 0 (N/A, or no status) to 3 (Failed), and the
-// strip of the odd rows; the other rows have the scheme's paper. Every text keeps at least 4.5:1
-// against both backgrounds.
+// The row colours of a scheme: the text of status 0 (N/A, or no status) to 3 (Failed) and of a
+// target met (4), and the strip of the odd rows; the other rows have the scheme's paper. Every text
+// keeps at least 4.5:1 against both backgrounds.
 struct RowColors {
-    QColor text[4];
+    QColor text[5];
     QColor strip;
 };
 
 const RowColors& RowColorsOf(ColorScheme scheme) {
     static const RowColors light{
-        {QColor(0, 0, 0), QColor(192, 0, 192), QColor(0, 51, 153), QColor(200, 0, 0)}, QColor(204, 255, 221)};
-    static const RowColors dark{
-        {QColor(240, 240, 240), QColor(255, 128, 255), QColor(130, 170, 255), QColor(255, 128, 128)},
-        QColor(20, 56, 34)};
+        {QColor(0, 0, 0), QColor(192, 0, 192), QColor(0, 51, 153), QColor(200, 0, 0), QColor(0, 120, 0)},
+        QColor(204, 255, 221)};
+    static const RowColors dark{{QColor(240, 240, 240), QColor(255, 128, 255), QColor(130, 170, 255),
+                                 QColor(255, 128, 128), QColor(120, 220, 120)},
+                                QColor(20, 56, 34)};
     return scheme == ColorScheme::Dark ? dark : light;
 }
 
@@ -78,7 +79,7 @@ void CRecordListCtrl::SetStrips(bool strips) {
 }
 
 QColor CRecordListCtrl::TextColor(int status) const {
-    return RowColorsOf(SchemeOf(palette())).text[status >= 1 && status <= 3 ? status : 0];
+    return RowColorsOf(SchemeOf(palette())).text[status >= 1 && status <= 4 ? status : 0];
 }
 
 QColor CRecordListCtrl::BackgroundColor(int row) const {
@@ -196,9 +197,9 @@ void CRecordListCtrl::MeasureRows() {
         m_kept->verticalHeader()->setDefaultSectionSize(fontMetrics().height());
 }
 
-void CRecordListCtrl::SetSideways(bool sideways, int keptColumns) {
+void CRecordListCtrl::SetSideways(bool sideways, int keptColumns, bool fromRightEnd) {
     m_sideways = sideways;
-    m_atRightEnd = sideways;
+    m_atRightEnd = sideways && fromRightEnd;
     m_keptColumns = sideways ? keptColumns : 0;
     horizontalHeader()->setVisible(sideways);
     setHorizontalScrollBarPolicy(sideways ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);

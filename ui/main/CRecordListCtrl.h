@@ -5,8 +5,8 @@
 #include <QTableView>
 #include <QTimer>
 
-// The model role that carries a row's status (0 N/A, 1 Completed, 2 In process, 3 Failed); the
-// list colours the row's text by it. Models without it read as status 0.
+// The model role that carries a row's status (0 N/A, 1 Completed, 2 In process, 3 Failed, and 4 for
+// a target met); the list colours the row's text by it. Models without it read as status 0.
 constexpr int kRowStatusRole = Qt::UserRole + 1;
 
 // The record list: one row per record, full-row single selection, no header, rows as high as the
@@ -44,9 +44,9 @@ public:
 
     // A table of more columns than the list is wide: the columns' headings show, the list scrolls
     // sideways, and the first `keptColumns` columns stay where they are while the others pass under
-    // them. It opens at its right end and stays there while the list changes, until the user scrolls.
-    // Off: one row of cells as wide as the list, without headings.
-    void SetSideways(bool sideways, int keptColumns = 0);
+    // them. With `fromRightEnd` it opens at its right end and stays there while the list changes,
+    // until the user scrolls. Off: one row of cells as wide as the list, without headings.
+    void SetSideways(bool sideways, int keptColumns = 0, bool fromRightEnd = false);
     bool Sideways() const { return m_sideways; }
     // The view that shows the kept columns over the others; nullptr while there is none.
     QTableView* KeptColumns() const { return m_kept; }

@@ -39,6 +39,15 @@ ListColumns ListColumnsOf(ColumnSet set, int dateWidth, const QStringList& steps
             trend.columns.push_back({Heading(QT_TRANSLATE_NOOP("CMainView", "Total")), 40, true});
             return trend;
         }
+        case ColumnSet::Targets:
+            return {{id,
+                     {name, 80},
+                     {Heading(QT_TRANSLATE_NOOP("CMainView", "Target")), 40, true},
+                     {Heading(QT_TRANSLATE_NOOP("CMainView", "Done")), 30, true},
+                     {Heading(QT_TRANSLATE_NOOP("CMainView", "Balance")), 30, true},
+                     {Heading(QT_TRANSLATE_NOOP("CMainView", "Share")), 30, true},
+                     type},
+                    1};
         case ColumnSet::Priorities:
         case ColumnSet::PrioritiesWithType:
             break;

@@ -17,6 +17,7 @@ enum class ColumnSet : std::uint8_t {
     Priorities = 5,          // priority comparisons: Name, Priority, Important, Urgent
     PrioritiesWithType = 6,  // the same with subcategory lines: ... Urgent, Type
     Trend = 7,               // trends: Name, one column per week or month, Total
+    Targets = 8,             // targets: Name, Target, Done, Balance, Share, Type
 };
 
 // One column of the main list: its heading names it (the list shows no header), its width is in
