@@ -8,7 +8,7 @@
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/SqlHelpers.h"
-#include "ui/main/CPeriod.h"
+#include "data/model/CPeriod.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main/ColumnSet.h"
+#include "data/model/ColumnSet.h"
 
 #include <QString>
 

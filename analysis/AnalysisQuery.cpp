@@ -5,7 +5,7 @@
 #include "data/CAdoRecordset.h"
 #include "data/EntryTotals.h"
 #include "data/SqlHelpers.h"
-#include "ui/main/CPeriod.h"
+#include "data/model/CPeriod.h"
 
 #include <optional>
 #include <sqlite3.h>

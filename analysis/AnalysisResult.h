@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/AnalysisRow.h"
-#include "ui/main/ColumnSet.h"
+#include "data/model/ColumnSet.h"
 
 #include <QString>
 #include <QStringList>

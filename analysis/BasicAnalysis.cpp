@@ -9,7 +9,7 @@
 #include "data/CAdoRecordset.h"
 #include "data/ShortDate.h"
 #include "data/SqlHelpers.h"
-#include "ui/main/CPeriod.h"
+#include "data/model/CPeriod.h"
 
 #include <QCoreApplication>
 

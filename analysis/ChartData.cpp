@@ -3,7 +3,7 @@
 #include "analysis/AnalysisKinds.h"
 #include "analysis/AnalysisText.h"
 #include "analysis/CChart.h"
-#include "app/AppSettings.h"
+#include "app/settings/AppSettings.h"
 
 #include <QCoreApplication>
 

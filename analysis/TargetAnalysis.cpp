@@ -3,11 +3,11 @@
 #include "analysis/AnalysisKinds.h"
 #include "analysis/AnalysisQuery.h"
 #include "analysis/AnalysisText.h"
-#include "app/AppSettings.h"
+#include "app/settings/AppSettings.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/Targets.h"
-#include "ui/main/CPeriod.h"
+#include "data/model/CPeriod.h"
 
 #include <QCoreApplication>
 #include <QHash>

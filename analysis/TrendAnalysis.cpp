@@ -7,7 +7,7 @@
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/ShortDate.h"
-#include "ui/main/CPeriod.h"
+#include "data/model/CPeriod.h"
 
 #include <QHash>
 #include <QLocale>

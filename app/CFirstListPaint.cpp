@@ -1,6 +1,6 @@
 #include "app/CFirstListPaint.h"
 
-#include "app/AppState.h"
+#include "app/settings/AppState.h"
 
 #include <QCoreApplication>
 #include <QEvent>

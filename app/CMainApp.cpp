@@ -1,14 +1,14 @@
 #include "app/CMainApp.h"
 
-#include "app/AppState.h"
-#include "app/CAboutDlg.h"
 #include "app/CFirstListPaint.h"
-#include "app/CProgramStyle.h"
-#include "app/CSplashWnd.h"
-#include "app/DatabaseLocation.h"
-#include "app/ProgramIcon.h"
 #include "app/StartupProbe.h"
 #include "app/WindowPlacement.h"
+#include "app/settings/AppState.h"
+#include "app/settings/DatabaseLocation.h"
+#include "app/shell/CAboutDlg.h"
+#include "app/shell/CProgramStyle.h"
+#include "app/shell/CSplashWnd.h"
+#include "app/shell/ProgramIcon.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/Schema.h"
@@ -17,8 +17,8 @@
 #include "resources/StringTable.h"
 #include "ui/main/CMainFrame.h"
 #include "ui/main/CMainView.h"
-#include "ui/main/CRecordListCtrl.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/CRecordListCtrl.h"
+#include "ui/main/list/Commands.h"
 
 #include <QApplication>
 #include <QCoreApplication>

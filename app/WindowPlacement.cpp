@@ -1,7 +1,7 @@
 #include "app/WindowPlacement.h"
 
-#include "app/AppSettings.h"
-#include "app/CRegistryKey.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/CRegistryKey.h"
 
 #include <QByteArray>
 #include <QScreen>

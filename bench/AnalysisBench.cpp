@@ -3,8 +3,8 @@
 #include "bench/BareAnalysis.h"
 #include "bench/Generator.h"
 #include "data/CAdoConnection.h"
-#include "platform/Clock.h"
-#include "ui/main/CPeriod.h"
+#include "data/model/CPeriod.h"
+#include "platform/core/Clock.h"
 
 #include <QCoreApplication>
 #include <QFile>

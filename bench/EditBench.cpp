@@ -3,7 +3,7 @@
 // sequence (argument 0: the sheet kept between entries, as the main view keeps it; 1: a sheet
 // built for every entry, as the first entry of a session has it), and deleting a role linked to
 // 2,000 entries through the main view's Delete command.
-#include "app/AppState.h"
+#include "app/settings/AppState.h"
 #include "bench/CBenchPrompts.h"
 #include "bench/Generator.h"
 #include "data/CAdoConnection.h"
@@ -15,7 +15,7 @@
 #include "ui/edit/CTimeRegister1.h"
 #include "ui/edit/TimeEntrySave.h"
 #include "ui/main/CMainView.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/Commands.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 // process is the cold one. copy_ms is the median time from the painted window to the copy being
 // whole, of the runs where it was within the idle second; copy_unfinished counts the others.
 #include "app/CMainApp.h"
-#include "app/CSplashWnd.h"
+#include "app/shell/CSplashWnd.h"
 #include "bench/CBenchPrompts.h"
 #include "bench/Generator.h"
 #include "data/CAdoConnection.h"
@@ -19,7 +19,7 @@
 #include "ui/main/CMainFrame.h"
 #include "ui/main/CMainListModel.h"
 #include "ui/main/CMainView.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/Commands.h"
 
 #include <QApplication>
 #include <QComboBox>

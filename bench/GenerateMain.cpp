@@ -1,5 +1,5 @@
 #include "bench/Generator.h"
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 
 #include <QCoreApplication>
 #include <QDate>

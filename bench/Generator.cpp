@@ -3,7 +3,7 @@
 #include "data/CAdoConnection.h"
 #include "data/EntryTotals.h"
 #include "data/Schema.h"
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "analysis/AnalysisText.h"
-#include "app/AppSettings.h"
-#include "app/AppState.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/AppState.h"
 #include "bench/Generator.h"
 #include "data/CAdoConnection.h"
 #include "ui/main/CMainListModel.h"
 #include "ui/main/CMainView.h"
-#include "ui/main/CRecordListCtrl.h"
+#include "ui/main/list/CRecordListCtrl.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,13 +3,13 @@
 // generated databases of 10,000, 100,000 and 1,000,000 entries. Each iteration runs the program
 // and the baseline one after the other, so a change in the machine's load shifts both alike;
 // the program's time is the benchmark's time, the baseline's and the ratio are counters.
-#include "app/AppState.h"
+#include "app/settings/AppState.h"
 #include "bench/CBenchPrompts.h"
 #include "bench/Generator.h"
 #include "data/CAdoConnection.h"
 #include "platform/Prompts.h"
 #include "ui/main/CMainView.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/Commands.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,8 +4,8 @@
 #include "bench/Generator.h"
 #include "data/AnalysisStatements.h"
 #include "data/CAdoConnection.h"
-#include "platform/Clock.h"
-#include "ui/main/CPeriod.h"
+#include "data/model/CPeriod.h"
+#include "platform/core/Clock.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -3,8 +3,8 @@
 #include "data/CBackup.h"
 #include "data/SqlHelpers.h"
 #include "data/TextMatch.h"
-#include "platform/Clock.h"
-#include "platform/DebugOutput.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DebugOutput.h"
 
 #include <QFile>
 

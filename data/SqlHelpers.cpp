@@ -1,6 +1,6 @@
 #include "data/SqlHelpers.h"
 
-#include "platform/DebugOutput.h"
+#include "platform/core/DebugOutput.h"
 
 #include <algorithm>
 #include <cstdint>

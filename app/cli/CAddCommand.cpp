@@ -2,7 +2,7 @@
 
 #include "app/cli/EntryStoring.h"
 #include "data/EntryLine.h"
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 
 #include <QCommandLineParser>
 

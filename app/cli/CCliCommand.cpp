@@ -1,7 +1,7 @@
 #include "app/cli/CCliCommand.h"
 
-#include "app/AppState.h"
-#include "app/DatabaseLocation.h"
+#include "app/settings/AppState.h"
+#include "app/settings/DatabaseLocation.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/Schema.h"

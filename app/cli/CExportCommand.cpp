@@ -9,8 +9,8 @@
 #include "data/EntryFormat.h"
 #include "data/NamedListExport.h"
 #include "data/SearchCondition.h"
-#include "platform/Clock.h"
-#include "ui/main/CPeriod.h"
+#include "data/model/CPeriod.h"
+#include "platform/core/Clock.h"
 
 #include <QCommandLineParser>
 

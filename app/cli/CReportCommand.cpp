@@ -5,9 +5,9 @@
 #include "analysis/AnalysisTable.h"
 #include "app/cli/PeriodOption.h"
 #include "data/CAdoConnection.h"
-#include "platform/Clock.h"
+#include "data/model/CPeriod.h"
+#include "platform/core/Clock.h"
 #include "resources/StringTable.h"
-#include "ui/main/CPeriod.h"
 
 #include <QCommandLineParser>
 #include <QIODevice>

@@ -4,7 +4,7 @@
 #include "app/cli/CExportCommand.h"
 #include "app/cli/CImportCommand.h"
 #include "app/cli/CReportCommand.h"
-#include "platform/DebugOutput.h"
+#include "platform/core/DebugOutput.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

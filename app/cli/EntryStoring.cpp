@@ -1,12 +1,12 @@
 #include "app/cli/EntryStoring.h"
 
-#include "app/AppSettings.h"
 #include "app/cli/CCliCommand.h"
+#include "app/settings/AppSettings.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/CTransaction.h"
 #include "data/NamedEntryStore.h"
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "app/cli/PeriodOption.h"
 
-#include "ui/main/CPeriod.h"
+#include "data/model/CPeriod.h"
 
 #include <QCoreApplication>
 #include <QDate>

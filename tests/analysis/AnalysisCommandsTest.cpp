@@ -1,10 +1,10 @@
-#include "analysis/CAnalysisDlg.h"
-#include "analysis/CChartWnd.h"
-#include "app/AppSettings.h"
-#include "platform/Clock.h"
+#include "analysis/ui/CAnalysisDlg.h"
+#include "analysis/ui/CChartWnd.h"
+#include "app/settings/AppSettings.h"
+#include "platform/core/Clock.h"
 #include "tests/support/CScriptedPrompts.h"
 #include "tests/ui/MainViewFixture.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/Commands.h"
 
 #include <QApplication>
 #include <QComboBox>

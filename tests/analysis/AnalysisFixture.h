@@ -1,9 +1,9 @@
 #pragma once
 
 #include "analysis/AnalysisResult.h"
+#include "data/model/CPeriod.h"
 #include "tests/support/FixtureRecords.h"
 #include "tests/support/TestEnv.h"
-#include "ui/main/CPeriod.h"
 
 #include <QDate>
 #include <QString>

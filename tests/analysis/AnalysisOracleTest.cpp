@@ -2,10 +2,10 @@
 // GROUP BY queries over a generated database, for several periods.
 #include "analysis/Analysis.h"
 #include "analysis/AnalysisKinds.h"
+#include "data/model/CPeriod.h"
 #include "tests/analysis/AnalysisFixture.h"
 #include "tests/support/FixtureRecords.h"
 #include "tests/support/TestEnv.h"
-#include "ui/main/CPeriod.h"
 
 #include <QHash>
 #include <QLocale>

@@ -1,5 +1,5 @@
-#include "analysis/CAnalysisDlg.h"
-#include "analysis/CChartWnd.h"
+#include "analysis/ui/CAnalysisDlg.h"
+#include "analysis/ui/CChartWnd.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "analysis/Analysis.h"
 #include "analysis/BasicAnalysis.h"
+#include "data/model/CPeriod.h"
 #include "tests/analysis/AnalysisFixture.h"
-#include "ui/main/CPeriod.h"
 
 #include <gtest/gtest.h>
 

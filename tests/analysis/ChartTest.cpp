@@ -1,7 +1,7 @@
 #include "analysis/CChart.h"
 #include "analysis/ChartData.h"
 #include "analysis/ChartPalette.h"
-#include "app/AppSettings.h"
+#include "app/settings/AppSettings.h"
 #include "tests/analysis/AnalysisFixture.h"
 
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "analysis/AnalysisKinds.h"
 #include "analysis/AnalysisText.h"
-#include "analysis/CChartWnd.h"
 #include "analysis/ChartData.h"
-#include "app/AppSettings.h"
+#include "analysis/ui/CChartWnd.h"
+#include "app/settings/AppSettings.h"
 #include "tests/support/CDrawnTexts.h"
 
 #include <QApplication>

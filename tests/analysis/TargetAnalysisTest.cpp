@@ -2,7 +2,7 @@
 // month: targets a week and a month, met and not, on days around a month's and a year's end.
 #include "analysis/Analysis.h"
 #include "analysis/AnalysisKinds.h"
-#include "app/AppSettings.h"
+#include "app/settings/AppSettings.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/Targets.h"

@@ -6,8 +6,8 @@
 #include "analysis/AnalysisText.h"
 #include "data/CAdoConnection.h"
 #include "data/CTransaction.h"
+#include "data/model/CPeriod.h"
 #include "tests/analysis/AnalysisFixture.h"
-#include "ui/main/CPeriod.h"
 
 #include <QHash>
 #include <QLocale>

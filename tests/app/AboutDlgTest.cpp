@@ -1,4 +1,4 @@
-#include "app/CAboutDlg.h"
+#include "app/shell/CAboutDlg.h"
 #include "tests/support/CScriptedPrompts.h"
 
 #include <QLabel>

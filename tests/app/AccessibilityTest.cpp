@@ -1,11 +1,11 @@
-#include "analysis/CChartWnd.h"
+#include "analysis/ui/CChartWnd.h"
 #include "tests/app/WindowsFixture.h"
 #include "tests/support/AccessibleNodes.h"
 #include "tests/support/CScriptedPrompts.h"
 #include "ui/main/CMainFrame.h"
 #include "ui/main/CMainView.h"
-#include "ui/main/CRecordListCtrl.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/CRecordListCtrl.h"
+#include "ui/main/list/Commands.h"
 
 #include <QAccessible>
 #include <QApplication>

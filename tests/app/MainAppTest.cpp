@@ -1,9 +1,9 @@
-#include "app/AppSettings.h"
-#include "app/AppState.h"
 #include "app/CMainApp.h"
-#include "app/CRegistryKey.h"
-#include "app/CSplashWnd.h"
 #include "app/WindowPlacement.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/AppState.h"
+#include "app/settings/CRegistryKey.h"
+#include "app/shell/CSplashWnd.h"
 #include "data/CAdoConnection.h"
 #include "data/Identifiers.h"
 #include "data/Schema.h"
@@ -11,7 +11,7 @@
 #include "tests/support/TestEnv.h"
 #include "ui/main/CMainFrame.h"
 #include "ui/main/CMainView.h"
-#include "ui/main/CRecordListCtrl.h"
+#include "ui/main/list/CRecordListCtrl.h"
 
 #include <QApplication>
 #include <QDataStream>

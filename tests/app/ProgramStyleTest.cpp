@@ -1,4 +1,4 @@
-#include "app/CProgramStyle.h"
+#include "app/shell/CProgramStyle.h"
 
 #include <QGuiApplication>
 #include <QIcon>

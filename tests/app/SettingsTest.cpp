@@ -1,6 +1,6 @@
-#include "app/AppSettings.h"
-#include "app/AppState.h"
-#include "app/CRegistryKey.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/AppState.h"
+#include "app/settings/CRegistryKey.h"
 #include "tests/support/TestEnv.h"
 
 #include <QDir>

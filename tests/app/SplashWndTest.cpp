@@ -1,4 +1,4 @@
-#include "app/CSplashWnd.h"
+#include "app/shell/CSplashWnd.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "analysis/CChartWnd.h"
-#include "app/COptionsDlg.h"
+#include "analysis/ui/CChartWnd.h"
 #include "app/Translations.h"
+#include "app/shell/COptionsDlg.h"
 #include "platform/CDialog.h"
 #include "platform/Prompts.h"
 #include "resources/StringTable.h"
@@ -11,8 +11,8 @@
 #include "ui/main/CMainFrame.h"
 #include "ui/main/CMainView.h"
 #include "ui/main/CModeBar.h"
-#include "ui/main/CRecordListCtrl.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/CRecordListCtrl.h"
+#include "ui/main/list/Commands.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "tests/app/WindowsFixture.h"
 
 #include "analysis/AnalysisKinds.h"
-#include "analysis/CAnalysisDlg.h"
-#include "analysis/CChartWnd.h"
-#include "app/CAboutDlg.h"
-#include "app/COptionsDlg.h"
+#include "analysis/ui/CAnalysisDlg.h"
+#include "analysis/ui/CChartWnd.h"
+#include "app/shell/CAboutDlg.h"
+#include "app/shell/COptionsDlg.h"
 #include "platform/Prompts.h"
 #include "tests/support/CScriptedPrompts.h"
 #include "ui/edit/CAddRoleDlg.h"
@@ -14,7 +14,7 @@
 #include "ui/edit/CTimeEntrySheet.h"
 #include "ui/main/CSearchDlg.h"
 #include "ui/main/CTimeRangeDlg.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/Commands.h"
 
 #include <QTabWidget>
 

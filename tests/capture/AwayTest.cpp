@@ -1,4 +1,4 @@
-#include "app/AppSettings.h"
+#include "app/settings/AppSettings.h"
 #include "platform/IdleTime.h"
 #include "tests/capture/CaptureFixture.h"
 #include "ui/main/CAwayQuestion.h"

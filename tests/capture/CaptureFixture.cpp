@@ -2,10 +2,10 @@
 
 #include "data/CAdoConnection.h"
 #include "data/ShortDate.h"
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 #include "ui/edit/CTimeRegister1.h"
 #include "ui/main/CMainFrame.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/Commands.h"
 
 #include <QAction>
 #include <QDateEdit>

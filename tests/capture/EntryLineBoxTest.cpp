@@ -1,4 +1,4 @@
-#include "app/AppSettings.h"
+#include "app/settings/AppSettings.h"
 #include "resources/StringTable.h"
 #include "tests/capture/CaptureFixture.h"
 #include "ui/main/CEntryLineEdit.h"

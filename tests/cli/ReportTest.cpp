@@ -1,13 +1,13 @@
 // `kairova report` through the real program against the window's Analysis list on the same file.
 #include "analysis/AnalysisKinds.h"
-#include "app/AppState.h"
+#include "app/settings/AppState.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/Targets.h"
 #include "tests/cli/CliFixture.h"
 #include "ui/main/CMainListModel.h"
 #include "ui/main/CMainView.h"
-#include "ui/main/CRecordListCtrl.h"
+#include "ui/main/list/CRecordListCtrl.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
-#include "app/AppSettings.h"
-#include "app/AppState.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/AppState.h"
 #include "resources/StringTable.h"
 #include "tests/edit/EditFixture.h"
 #include "tests/support/WidgetEvents.h"
@@ -12,8 +12,8 @@
 #include "ui/main/CMainFrame.h"
 #include "ui/main/CMainListModel.h"
 #include "ui/main/CMainView.h"
-#include "ui/main/CRecordListCtrl.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/CRecordListCtrl.h"
+#include "ui/main/list/Commands.h"
 
 #include <QAction>
 #include <QApplication>

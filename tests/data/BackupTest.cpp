@@ -1,7 +1,7 @@
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/CBackup.h"
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 #include "tests/support/TestEnv.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "data/SqlHelpers.h"
-#include "platform/DebugOutput.h"
+#include "platform/core/DebugOutput.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QStringList>

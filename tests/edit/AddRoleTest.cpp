@@ -5,8 +5,8 @@
 #include "ui/edit/CPropertySheetEx.h"
 #include "ui/edit/CTimeRegister1.h"
 #include "ui/edit/TimeEntrySave.h"
-#include "ui/main/CListItemModel.h"
-#include "ui/main/CRecordListCtrl.h"
+#include "ui/main/list/CListItemModel.h"
+#include "ui/main/list/CRecordListCtrl.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -11,8 +11,8 @@
 //   m <table> <name>                                                          M <table> <id> <name>
 // Anything unexpected (a failed change, a prompt nobody asked for) ends the child with code 4.
 // Usage: kairova_crash_child <database> <log> <run> [--no-transactions]
-#include "app/AppSettings.h"
-#include "app/AppState.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/AppState.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/Identifiers.h"
@@ -25,7 +25,7 @@
 #include "ui/edit/TimeEntrySave.h"
 #include "ui/main/CMainListModel.h"
 #include "ui/main/CMainView.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/Commands.h"
 
 #include <QApplication>
 #include <QLocale>

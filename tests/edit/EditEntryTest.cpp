@@ -1,13 +1,13 @@
 #include "analysis/Analysis.h"
-#include "app/AppSettings.h"
+#include "app/settings/AppSettings.h"
 #include "data/RoleLinks.h"
+#include "data/model/CPeriod.h"
 #include "resources/StringTable.h"
 #include "tests/edit/EditFixture.h"
 #include "ui/edit/CTimeEntrySheet.h"
 #include "ui/edit/CTimeRegister1.h"
 #include "ui/edit/CTimeRegister2.h"
 #include "ui/edit/TimeEntrySave.h"
-#include "ui/main/CPeriod.h"
 
 #include <QComboBox>
 #include <QDateEdit>

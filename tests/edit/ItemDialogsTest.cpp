@@ -1,5 +1,5 @@
-#include "app/AppSettings.h"
-#include "app/AppState.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/AppState.h"
 #include "platform/Prompts.h"
 #include "resources/StringTable.h"
 #include "tests/edit/EditFixture.h"

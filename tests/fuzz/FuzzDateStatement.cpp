@@ -1,7 +1,7 @@
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/Schema.h"
-#include "platform/DebugOutput.h"
+#include "platform/core/DebugOutput.h"
 #include "tests/fuzz/FuzzInput.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "app/AppSettings.h"
-#include "app/CRegistryKey.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/CRegistryKey.h"
 
 #include <QCoreApplication>
 #include <QDir>

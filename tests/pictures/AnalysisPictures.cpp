@@ -1,6 +1,6 @@
 #include "analysis/AnalysisKinds.h"
-#include "analysis/CAnalysisDlg.h"
-#include "analysis/CChartWnd.h"
+#include "analysis/ui/CAnalysisDlg.h"
+#include "analysis/ui/CChartWnd.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/Targets.h"
@@ -8,7 +8,7 @@
 #include "tests/support/CScriptedPrompts.h"
 #include "ui/main/CMainFrame.h"
 #include "ui/main/CMainView.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/Commands.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "app/AppState.h"
+#include "app/settings/AppState.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/Targets.h"

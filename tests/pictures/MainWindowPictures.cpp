@@ -1,4 +1,4 @@
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 #include "tests/pictures/Pictures.h"
 #include "tests/support/CScriptedPrompts.h"
 #include "tests/support/WidgetEvents.h"
@@ -8,9 +8,9 @@
 #include "ui/main/CMainFrame.h"
 #include "ui/main/CMainView.h"
 #include "ui/main/CModeBar.h"
-#include "ui/main/CRecordListCtrl.h"
 #include "ui/main/CTimeRangeDlg.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/CRecordListCtrl.h"
+#include "ui/main/list/Commands.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "app/AppState.h"
-#include "platform/Clock.h"
+#include "app/settings/AppState.h"
+#include "platform/core/Clock.h"
 #include "tests/pictures/Pictures.h"
 #include "tests/support/FixtureRecords.h"
 

@@ -1,6 +1,6 @@
-#include "app/AppSettings.h"
-#include "app/CAboutDlg.h"
-#include "app/COptionsDlg.h"
+#include "app/settings/AppSettings.h"
+#include "app/shell/CAboutDlg.h"
+#include "app/shell/COptionsDlg.h"
 #include "tests/pictures/PictureFile.h"
 #include "tests/support/TestEnv.h"
 

@@ -1,10 +1,10 @@
-#include "app/AppState.h"
+#include "app/settings/AppState.h"
 #include "tests/edit/EditFixture.h"
 #include "ui/edit/CTimeRegister1.h"
 #include "ui/edit/CTimeRegister2.h"
 #include "ui/main/CMainListModel.h"
 #include "ui/main/CMainView.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/Commands.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Writes on a full disk, through the New and Delete commands of the main view: they fail as a
 // whole, say so, keep every change made before, and work again through the same connection once
 // there is room.
-#include "app/AppSettings.h"
 #include "app/CMainApp.h"
+#include "app/settings/AppSettings.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/CTransaction.h"
@@ -17,7 +17,7 @@
 #include "ui/main/CMainFrame.h"
 #include "ui/main/CMainListModel.h"
 #include "ui/main/CMainView.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/Commands.h"
 
 #include <QApplication>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "tests/support/CScriptedPrompts.h"
 #include "ui/main/CMainListModel.h"
 #include "ui/main/CMainView.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/Commands.h"
 
 #include <QDir>
 #include <QFile>

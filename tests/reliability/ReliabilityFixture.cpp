@@ -1,10 +1,10 @@
 #include "tests/reliability/ReliabilityFixture.h"
 
-#include "app/AppState.h"
 #include "app/CMainApp.h"
+#include "app/settings/AppState.h"
 #include "data/CAdoConnection.h"
 #include "data/Schema.h"
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 #include "tests/edit/EditFixture.h"
 #include "tests/reliability/CAnsweringPrompts.h"
 #include "tests/support/CScriptedPrompts.h"

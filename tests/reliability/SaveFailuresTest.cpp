@@ -2,7 +2,7 @@
 // fails (a lookup, the creation of a typed name, the entry itself) is told, nothing of the entry
 // is stored, and the sheet opens again with everything typed, so that OK stores it once the
 // cause is gone.
-#include "app/AppSettings.h"
+#include "app/settings/AppSettings.h"
 #include "resources/StringTable.h"
 #include "tests/edit/EditFixture.h"
 #include "tests/reliability/CFileSizeLimit.h"
@@ -11,7 +11,7 @@
 #include "ui/edit/CTimeRegister2.h"
 #include "ui/main/CMainListModel.h"
 #include "ui/main/CMainView.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/Commands.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Start-up on database files it cannot use: one message that says what is wrong, no crash, no
 // wait beyond the busy timeout, and the file exactly as it was.
-#include "app/AppSettings.h"
-#include "app/AppState.h"
 #include "app/CMainApp.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/AppState.h"
 #include "data/CAdoConnection.h"
 #include "resources/StringTable.h"
 #include "tests/reliability/CLockHolder.h"

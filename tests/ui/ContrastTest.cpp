@@ -1,8 +1,8 @@
 #include "analysis/AnalysisKinds.h"
 #include "analysis/AnalysisText.h"
-#include "analysis/CChartWnd.h"
 #include "analysis/ChartData.h"
-#include "app/AppSettings.h"
+#include "analysis/ui/CChartWnd.h"
+#include "app/settings/AppSettings.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/Targets.h"
@@ -12,8 +12,8 @@
 #include "tests/ui/MainViewFixture.h"
 #include "ui/edit/CPropertySheetEx.h"
 #include "ui/main/CMainFrame.h"
-#include "ui/main/CRecordListCtrl.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/CRecordListCtrl.h"
+#include "ui/main/list/Commands.h"
 
 #include <QAction>
 #include <QHash>

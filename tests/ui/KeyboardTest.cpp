@@ -1,7 +1,7 @@
-#include "analysis/CAnalysisDlg.h"
-#include "analysis/CChartWnd.h"
-#include "app/CAboutDlg.h"
-#include "app/COptionsDlg.h"
+#include "analysis/ui/CAnalysisDlg.h"
+#include "analysis/ui/CChartWnd.h"
+#include "app/shell/CAboutDlg.h"
+#include "app/shell/COptionsDlg.h"
 #include "platform/Prompts.h"
 #include "tests/support/CScriptedPrompts.h"
 #include "tests/support/WidgetEvents.h"
@@ -16,10 +16,10 @@
 #include "ui/main/CEntryLineEdit.h"
 #include "ui/main/CMainFrame.h"
 #include "ui/main/CModeBar.h"
-#include "ui/main/CRecordListCtrl.h"
 #include "ui/main/CSearchDlg.h"
 #include "ui/main/CTimeRangeDlg.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/CRecordListCtrl.h"
+#include "ui/main/list/Commands.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppState.h"
-#include "platform/Clock.h"
+#include "app/settings/AppState.h"
+#include "platform/core/Clock.h"
 #include "tests/support/FixtureRecords.h"
 #include "tests/support/TestEnv.h"
 #include "tests/ui/CListModelChecks.h"

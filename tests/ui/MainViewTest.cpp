@@ -1,10 +1,10 @@
-#include "app/AppSettings.h"
+#include "app/settings/AppSettings.h"
 #include "data/CAdoConnection.h"
 #include "tests/support/CScriptedPrompts.h"
 #include "tests/support/WidgetEvents.h"
 #include "tests/ui/MainViewFixture.h"
-#include "ui/main/CRecordListCtrl.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/CRecordListCtrl.h"
+#include "ui/main/list/Commands.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

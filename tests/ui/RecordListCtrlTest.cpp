@@ -1,9 +1,9 @@
 #include "tests/support/CScriptedPrompts.h"
 #include "tests/support/WidgetEvents.h"
-#include "ui/main/CListItemModel.h"
-#include "ui/main/CRecordListCtrl.h"
-#include "ui/main/CRecordRowDelegate.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/CListItemModel.h"
+#include "ui/main/list/CRecordListCtrl.h"
+#include "ui/main/list/CRecordRowDelegate.h"
+#include "ui/main/list/Commands.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -1,5 +1,5 @@
-#include "app/AppState.h"
 #include "app/CMainApp.h"
+#include "app/settings/AppState.h"
 #include "data/CAdoConnection.h"
 #include "data/Schema.h"
 #include "tests/support/CScriptedPrompts.h"

@@ -2,8 +2,8 @@
 #include "tests/support/CDrawnTexts.h"
 #include "tests/support/FixtureRecords.h"
 #include "tests/ui/MainViewFixture.h"
-#include "ui/main/CRecordListCtrl.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/CRecordListCtrl.h"
+#include "ui/main/list/Commands.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 // A trend in the main list: a column per week, the names kept at the left while the weeks scroll
 // sideways, opening at the newest week.
 #include "tests/ui/MainViewFixture.h"
-#include "ui/main/CRecordListCtrl.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/CRecordListCtrl.h"
+#include "ui/main/list/Commands.h"
 
 #include <QHeaderView>
 #include <QLabel>

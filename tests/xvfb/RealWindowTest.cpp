@@ -4,7 +4,7 @@
 #include "tests/ui/MainViewFixture.h"
 #include "ui/main/CMainFrame.h"
 #include "ui/main/CModeBar.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/Commands.h"
 
 #include <QAccessible>
 #include <QAction>

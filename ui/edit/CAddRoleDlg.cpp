@@ -9,9 +9,9 @@
 #include "platform/Prompts.h"
 #include "ui/edit/CAutoComboBox.h"
 #include "ui/edit/EditHelpers.h"
-#include "ui/main/CListItemModel.h"
-#include "ui/main/CRecordListCtrl.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/CListItemModel.h"
+#include "ui/main/list/CRecordListCtrl.h"
+#include "ui/main/list/Commands.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "ui/edit/CPeopleDlg.h"
 
-#include "app/AppState.h"
+#include "app/settings/AppState.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/NamedItems.h"

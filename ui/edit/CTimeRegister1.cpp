@@ -1,6 +1,6 @@
 #include "ui/edit/CTimeRegister1.h"
 
-#include "app/AppSettings.h"
+#include "app/settings/AppSettings.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/NamedItems.h"
@@ -10,8 +10,8 @@
 #include "data/TimeEntries.h"
 #include "platform/CSpinEdit.h"
 #include "platform/CWaitCursor.h"
-#include "platform/Clock.h"
 #include "platform/Prompts.h"
+#include "platform/core/Clock.h"
 #include "ui/edit/CAutoComboBox.h"
 #include "ui/edit/EditHelpers.h"
 

@@ -1,6 +1,6 @@
 #include "ui/edit/CTimeRegister2.h"
 
-#include "app/AppSettings.h"
+#include "app/settings/AppSettings.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/NamedItems.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppSettings.h"
-#include "platform/Clock.h"
+#include "app/settings/AppSettings.h"
+#include "platform/core/Clock.h"
 
 #include <QDateTime>
 #include <QString>

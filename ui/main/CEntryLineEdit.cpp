@@ -4,9 +4,9 @@
 #include "data/CAdoRecordset.h"
 #include "data/NamedItems.h"
 #include "data/SqlHelpers.h"
-#include "platform/Clock.h"
 #include "platform/ColorScheme.h"
 #include "platform/Prompts.h"
+#include "platform/core/Clock.h"
 #include "resources/StringTable.h"
 
 #include <QAbstractItemView>

@@ -1,11 +1,11 @@
 #include "ui/main/CEntryTimer.h"
 
-#include "app/AppSettings.h"
+#include "app/settings/AppSettings.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
-#include "platform/Clock.h"
 #include "platform/IdleTime.h"
 #include "platform/Prompts.h"
+#include "platform/core/Clock.h"
 #include "resources/StringTable.h"
 #include "ui/edit/TimeEntrySave.h"
 #include "ui/main/CAwayQuestion.h"

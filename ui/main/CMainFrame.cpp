@@ -1,15 +1,15 @@
 #include "ui/main/CMainFrame.h"
 
-#include "platform/Clock.h"
 #include "platform/Prompts.h"
 #include "platform/ResourceIcon.h"
+#include "platform/core/Clock.h"
 #include "resources/StringTable.h"
 #include "ui/main/CElidedLabel.h"
 #include "ui/main/CEntryLineEdit.h"
 #include "ui/main/CEntryTimer.h"
 #include "ui/main/CMainView.h"
 #include "ui/main/CModeBar.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/Commands.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "ui/main/CMainListModel.h"
 
-#include "ui/main/CRecordListCtrl.h"
+#include "ui/main/list/CRecordListCtrl.h"
 
 CMainListModel::CMainListModel(const ListCells& cells, QObject* parent)
     : QAbstractTableModel(parent), m_cells(cells) {}

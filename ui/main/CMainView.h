@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/WorkingMode.h"
 #include "data/CAdoRecordset.h"
+#include "data/model/CPeriod.h"
+#include "data/model/ColumnSet.h"
+#include "data/model/WorkingMode.h"
 #include "ui/edit/CTimeEntrySheet.h"
 #include "ui/edit/TimeEntrySave.h"
 #include "ui/main/CAnalysisRows.h"
 #include "ui/main/CNamedItemRows.h"
-#include "ui/main/CPeriod.h"
 #include "ui/main/CTimeEntryRows.h"
-#include "ui/main/ColumnSet.h"
 #include "ui/main/ListCells.h"
 
 #include <QFont>

@@ -1,22 +1,22 @@
 // The main view's record commands (new, edit, delete) and its search.
 #include "analysis/AnalysisText.h"
-#include "app/AppState.h"
+#include "app/settings/AppState.h"
 #include "data/CAdoConnection.h"
 #include "data/EntryExport.h"
 #include "data/EntryLine.h"
 #include "data/RoleLinks.h"
 #include "platform/CWaitCursor.h"
-#include "platform/Clock.h"
 #include "platform/Prompts.h"
+#include "platform/core/Clock.h"
 #include "resources/StringTable.h"
 #include "ui/edit/CCategoryDlg.h"
 #include "ui/edit/CPeopleDlg.h"
 #include "ui/edit/TimeEntrySave.h"
 #include "ui/main/CMainListModel.h"
 #include "ui/main/CMainView.h"
-#include "ui/main/CRecordListCtrl.h"
 #include "ui/main/CSearchDlg.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/CRecordListCtrl.h"
+#include "ui/main/list/Commands.h"
 
 #include <QLabel>
 

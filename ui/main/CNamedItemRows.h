@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/WorkingMode.h"
+#include "data/model/WorkingMode.h"
 #include "ui/main/ListCells.h"
 #include "ui/main/NamedItemRow.h"
 

@@ -1,7 +1,7 @@
 #include "ui/main/CTimeEntryRows.h"
 
 #include "analysis/AnalysisText.h"
-#include "app/AppSettings.h"
+#include "app/settings/AppSettings.h"
 #include "data/DeleteCascade.h"
 #include "data/TimeEntries.h"
 #include "ui/edit/TimeEntrySave.h"

@@ -1,6 +1,6 @@
 #include "ui/main/CTimeRangeDlg.h"
 
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -1,9 +1,9 @@
-#include "ui/main/CRecordListCtrl.h"
+#include "ui/main/list/CRecordListCtrl.h"
 
 #include "platform/ColorScheme.h"
 #include "platform/Prompts.h"
-#include "ui/main/CRecordRowDelegate.h"
-#include "ui/main/Commands.h"
+#include "ui/main/list/CRecordRowDelegate.h"
+#include "ui/main/list/Commands.h"
 
 #include <QContextMenuEvent>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "analysis/CPainterChartDevice.h"
+#include "analysis/ui/CPainterChartDevice.h"
 
 #include "platform/ColorScheme.h"
 

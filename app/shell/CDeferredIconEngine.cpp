@@ -1,4 +1,4 @@
-#include "app/CDeferredIconEngine.h"
+#include "app/shell/CDeferredIconEngine.h"
 
 CDeferredIconEngine::CDeferredIconEngine(std::function<QIcon()> load) : m_load(std::move(load)) {}
 

@@ -1,6 +1,6 @@
-#include "app/AppState.h"
+#include "app/settings/AppState.h"
 
-#include "app/AppSettings.h"
+#include "app/settings/AppSettings.h"
 #include "data/Identifiers.h"
 #include "data/RoleLinks.h"
 

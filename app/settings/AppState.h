@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/WorkingMode.h"
+#include "data/model/WorkingMode.h"
 
 // The list the main view shows, Time Register at start.
 extern WorkingMode CurrentMode;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/WorkingMode.h"
-#include "ui/main/CPeriod.h"
+#include "data/model/CPeriod.h"
+#include "data/model/WorkingMode.h"
 
 // Command ids of the main window: the command bar, the mode bar's menus and the list's menu.
 // The period commands ID_PERIOD_WEEK .. ID_PERIOD_ALL are in CPeriod.h.

@@ -1,7 +1,7 @@
-#include "app/COptionsDlg.h"
+#include "app/shell/COptionsDlg.h"
 
-#include "app/AppSettings.h"
-#include "app/AppState.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/AppState.h"
 #include "platform/CSpinEdit.h"
 #include "platform/IdleTime.h"
 #include "platform/Prompts.h"

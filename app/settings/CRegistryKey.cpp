@@ -1,4 +1,4 @@
-#include "app/CRegistryKey.h"
+#include "app/settings/CRegistryKey.h"
 
 #include <QSettings>
 #include <QStandardPaths>

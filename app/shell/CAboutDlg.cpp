@@ -1,7 +1,7 @@
-#include "app/CAboutDlg.h"
+#include "app/shell/CAboutDlg.h"
 
-#include "app/MakerInfo.h"
-#include "app/ProgramIcon.h"
+#include "app/shell/MakerInfo.h"
+#include "app/shell/ProgramIcon.h"
 #include "platform/Prompts.h"
 #include "platform/ResourceIcon.h"
 

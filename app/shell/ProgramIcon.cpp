@@ -1,4 +1,4 @@
-#include "app/ProgramIcon.h"
+#include "app/shell/ProgramIcon.h"
 
 #include "platform/ResourceIcon.h"
 

@@ -1,4 +1,4 @@
-#include "platform/DebugOutput.h"
+#include "platform/core/DebugOutput.h"
 
 #include <QDebug>
 

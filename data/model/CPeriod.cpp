@@ -1,4 +1,4 @@
-#include "ui/main/CPeriod.h"
+#include "data/model/CPeriod.h"
 
 #include "data/ShortDate.h"
 

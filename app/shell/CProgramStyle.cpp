@@ -1,6 +1,6 @@
-#include "app/CProgramStyle.h"
+#include "app/shell/CProgramStyle.h"
 
-#include "app/CDeferredIconEngine.h"
+#include "app/shell/CDeferredIconEngine.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "app/DatabaseLocation.h"
+#include "app/settings/DatabaseLocation.h"
 
-#include "app/CRegistryKey.h"
+#include "app/settings/CRegistryKey.h"
 
 #include <QDir>
 #include <QFileInfo>

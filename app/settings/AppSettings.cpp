@@ -1,6 +1,6 @@
-#include "app/AppSettings.h"
+#include "app/settings/AppSettings.h"
 
-#include "app/CRegistryKey.h"
+#include "app/settings/CRegistryKey.h"
 
 AppSettingsValues AppSettings;
 

@@ -1,4 +1,4 @@
-#include "ui/main/ColumnSet.h"
+#include "data/model/ColumnSet.h"
 
 #include <QCoreApplication>
 

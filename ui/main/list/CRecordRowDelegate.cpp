@@ -1,6 +1,6 @@
-#include "ui/main/CRecordRowDelegate.h"
+#include "ui/main/list/CRecordRowDelegate.h"
 
-#include "ui/main/CRecordListCtrl.h"
+#include "ui/main/list/CRecordListCtrl.h"
 
 #include <QApplication>
 #include <QPainter>

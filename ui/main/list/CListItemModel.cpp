@@ -1,4 +1,4 @@
-#include "ui/main/CListItemModel.h"
+#include "ui/main/list/CListItemModel.h"
 
 CListItemModel::CListItemModel(QObject* parent) : QAbstractListModel(parent) {}
 

@@ -1,4 +1,4 @@
-#include "analysis/CAnalysisDlg.h"
+#include "analysis/ui/CAnalysisDlg.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "analysis/CChartWnd.h"
+#include "analysis/ui/CChartWnd.h"
 
-#include "analysis/CPainterChartDevice.h"
+#include "analysis/ui/CPainterChartDevice.h"
 #include "platform/ColorScheme.h"
 
 #include <QEvent>
