@@ -125,6 +125,50 @@
     </message>
 </context>
 <context>
+    <name>CChangeHistory</name>
+    <message>
+        <source>new entry &apos;%1&apos;</source>
+        <extracomment>Named by the Undo and Redo items: &quot;Undo new entry &apos;Team meeting&apos;&quot;.</extracomment>
+        <translation>neuer Eintrag „%1“</translation>
+    </message>
+    <message>
+        <source>edit of &apos;%1&apos;</source>
+        <extracomment>Named by the Undo and Redo items: &quot;Undo edit of &apos;Team meeting&apos;&quot;.</extracomment>
+        <translation>Bearbeiten von „%1“</translation>
+    </message>
+    <message>
+        <source>delete of &apos;%1&apos;</source>
+        <extracomment>Named by the Undo and Redo items: &quot;Undo delete of &apos;Team meeting&apos;&quot;.</extracomment>
+        <translation>Löschen von „%1“</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>The Undo item with the change it takes back: &quot;Undo delete of &apos;Team meeting&apos;&quot;.</extracomment>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>The Redo item with the change it makes again: &quot;Redo delete of &apos;Team meeting&apos;&quot;.</extracomment>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>Cannot undo the %1: its records have been changed since, by another program. Nothing was changed.</source>
+        <translation>Rückgängig nicht möglich (%1): Die Datensätze wurden inzwischen von einem anderen Programm geändert. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Cannot redo the %1: its records have been changed since, by another program. Nothing was changed.</source>
+        <translation>Wiederherstellen nicht möglich (%1): Die Datensätze wurden inzwischen von einem anderen Programm geändert. Es wurde nichts geändert.</translation>
+    </message>
+</context>
+<context>
     <name>CChartWnd</name>
     <message>
         <source>Graph options</source>
@@ -277,6 +321,10 @@
     <message>
         <source>Timer: %1</source>
         <translation>Timer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>B&amp;earbeiten</translation>
     </message>
 </context>
 <context>

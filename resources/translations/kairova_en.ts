@@ -125,6 +125,50 @@
     </message>
 </context>
 <context>
+    <name>CChangeHistory</name>
+    <message>
+        <source>new entry &apos;%1&apos;</source>
+        <extracomment>Named by the Undo and Redo items: &quot;Undo new entry &apos;Team meeting&apos;&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>edit of &apos;%1&apos;</source>
+        <extracomment>Named by the Undo and Redo items: &quot;Undo edit of &apos;Team meeting&apos;&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>delete of &apos;%1&apos;</source>
+        <extracomment>Named by the Undo and Redo items: &quot;Undo delete of &apos;Team meeting&apos;&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <extracomment>The Undo item with the change it takes back: &quot;Undo delete of &apos;Team meeting&apos;&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <extracomment>The Redo item with the change it makes again: &quot;Redo delete of &apos;Team meeting&apos;&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot undo the %1: its records have been changed since, by another program. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot redo the %1: its records have been changed since, by another program. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CChartWnd</name>
     <message>
         <source>Graph options</source>
@@ -276,6 +320,10 @@
     </message>
     <message>
         <source>Timer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

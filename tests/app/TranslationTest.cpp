@@ -272,9 +272,11 @@ TEST(GermanTranslation, ChangesTheTextsAndOpensTheGermanHelpPage) {
     {
         CMainFrame frame;
         const QList<QAction*> menus = frame.menuBar()->actions();
-        ASSERT_EQ(menus.size(), 2);
-        EXPECT_EQ(menus[0]->text(), "&Bericht");
-        EXPECT_EQ(menus[1]->text(), "E&xtras");
+        ASSERT_EQ(menus.size(), 3);
+        EXPECT_EQ(menus[0]->text(), "B&earbeiten");
+        EXPECT_EQ(menus[1]->text(), "&Bericht");
+        EXPECT_EQ(menus[2]->text(), "E&xtras");
+        EXPECT_EQ(frame.Action(ID_EDIT_UNDO)->text(), "&Rückgängig");
         EXPECT_EQ(frame.ModeBar()->ShownText(1), "Diese Woche");
         CScriptedPrompts prompts;
         frame.OnCommand(ID_TOOLS_HELP);

@@ -36,10 +36,16 @@ QString CheckedText(QMenu* menu) {
 TEST_F(MainFrame, MenusToolBarAndTips) {
     CMainFrame frame;
     const QList<QAction*> menus = frame.menuBar()->actions();
-    ASSERT_EQ(ActionTexts(menus), QStringList({"&Report", "&Tools"}));
-    EXPECT_EQ(ActionTexts(menus[0]->menu()->actions()),
-              QStringList({"&Search", "-", "&Analyze", "Show &chart"}));
+    ASSERT_EQ(ActionTexts(menus), QStringList({"&Edit", "&Report", "&Tools"}));
+    EXPECT_EQ(ActionTexts(menus[0]->menu()->actions()), QStringList({"&Undo", "&Redo"}));
+    for (QAction* item : menus[0]->menu()->actions())
+        EXPECT_FALSE(item->isEnabled()) << "nothing to undo yet";
+    EXPECT_EQ(frame.Action(ID_EDIT_UNDO)->shortcuts().value(0), QKeySequence("Ctrl+Z"));
+    EXPECT_EQ(frame.Action(ID_EDIT_REDO)->shortcuts().mid(0, 2),
+              QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
     EXPECT_EQ(ActionTexts(menus[1]->menu()->actions()),
+              QStringList({"&Search", "-", "&Analyze", "Show &chart"}));
+    EXPECT_EQ(ActionTexts(menus[2]->menu()->actions()),
               QStringList({"Start &timer", "-", "&About Kairova...", "&Help", "-", "&Options"}));
 
     QStringList buttons, tips;

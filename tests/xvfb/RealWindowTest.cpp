@@ -2,8 +2,11 @@
 #include "tests/support/AccessibleNodes.h"
 #include "tests/support/WidgetEvents.h"
 #include "tests/ui/MainViewFixture.h"
+#include "ui/main/CEntryLineEdit.h"
 #include "ui/main/CMainFrame.h"
+#include "ui/main/CMainView.h"
 #include "ui/main/CModeBar.h"
+#include "ui/main/list/CRecordListCtrl.h"
 #include "ui/main/list/Commands.h"
 
 #include <QAccessible>
@@ -93,6 +96,40 @@ TEST_F(RealWindow, NewEntrySheetStartsInTheFirstFieldTabWalksTheFieldsBeforeTheB
                                     "minutes", "date", "date", "date", "OK", "Cancel", "pages", "role"}));
     EXPECT_TRUE(closedByEnter);
     EXPECT_EQ(m_env.Query("SELECT Duration FROM TimeRegister"), "30");
+    frame.close();
+}
+
+// The desktop's own keys: Ctrl+Z and Ctrl+Y in the list undo and redo the window's change; in the
+// one-line entry they undo and redo its typing, Ctrl+Y too, which this desktop's text fields do not
+// know themselves.
+TEST_F(RealWindow, UndoKeysActOnTheWindowButATextFieldKeepsThemForItsTyping) {
+    CMainFrame frame;
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    const QString kCount = QStringLiteral("SELECT COUNT(*) FROM TimeRegister");
+    QLineEdit& line = *frame.EntryLine();
+    line.setText(QStringLiteral("0:30 Write"));
+    QTest::keyClick(&line, Qt::Key_Return);
+    ASSERT_EQ(m_env.Query(kCount), "1");
+    frame.View()->List()->setFocus();
+    TypeKeys({QStringLiteral("ctrl+z")});
+    EXPECT_EQ(m_env.Query(kCount), "0");
+
+    line.setFocus();
+    line.insert(QStringLiteral("abc"));
+    TypeKeys({QStringLiteral("ctrl+z")});
+    EXPECT_EQ(line.text(), "");
+    TypeKeys({QStringLiteral("ctrl+y")});
+    EXPECT_EQ(line.text(), "abc");
+    EXPECT_EQ(m_env.Query(kCount), "0");
+
+    frame.View()->List()->setFocus();
+    TypeKeys({QStringLiteral("ctrl+y")});
+    EXPECT_EQ(m_env.Query(kCount), "1");
+    TypeKeys({QStringLiteral("ctrl+z"), QStringLiteral("ctrl+shift+z")});
+    EXPECT_EQ(m_env.Query(kCount), "1");
+    EXPECT_EQ(frame.Action(ID_EDIT_UNDO)->text(), "&Undo new entry 'Write'");
     frame.close();
 }
 

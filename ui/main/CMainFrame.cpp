@@ -16,7 +16,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -66,6 +68,8 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     BuildTimer();
     connect(m_modeBar, &CModeBar::CommandChosen, this, &CMainFrame::OnCommand);
     connect(m_entryLine, &CEntryLineEdit::Entered, this, &CMainFrame::OnEntryLine);
+    connect(&m_view->Changes(), &CChangeHistory::Changed, this, &CMainFrame::ShowChanges);
+    ShowChanges();
     m_view->SetModeBar(m_modeBar);
     resize(sizeHint());
 }
@@ -90,6 +94,9 @@ void CMainFrame::AddCommand(int command, const QString& name, const QString& tex
 void CMainFrame::BuildActions() {
     // Each tool-bar button's tip names its own command.
     AddCommand(ID_FILE_NEW, QStringLiteral("new"), tr("New"), tr("New"), QStringLiteral("new"));
+    // Named after their changes (ShowChanges).
+    AddCommand(ID_EDIT_UNDO, QStringLiteral("undo"), QString(), QString());
+    AddCommand(ID_EDIT_REDO, QStringLiteral("redo"), QString(), QString());
     AddCommand(ID_TIMER, QStringLiteral("timer"), tr("Start &timer"), tr("Start timer"),
                QStringLiteral("timer"));
     AddCommand(ID_REPORT_SEARCH, QStringLiteral("search"), tr("&Search"), tr("Search"),
@@ -102,6 +109,11 @@ void CMainFrame::BuildActions() {
     AddCommand(ID_TOOLS_OPTIONS, QStringLiteral("options"), tr("&Options"), tr("Options"));
     Action(ID_FILE_NEW)->setShortcuts(Keys(Qt::CTRL | Qt::Key_N, QKeySequence::New));
     Action(ID_TIMER)->setShortcut(Qt::CTRL | Qt::Key_T);
+    Action(ID_EDIT_UNDO)->setShortcuts(Keys(Qt::CTRL | Qt::Key_Z, QKeySequence::Undo));
+    QList<QKeySequence> redo = Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z, QKeySequence::Redo);
+    if (!redo.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redo.insert(1, QKeySequence(Qt::CTRL | Qt::Key_Y));
+    Action(ID_EDIT_REDO)->setShortcuts(redo);
     Action(ID_REPORT_SEARCH)->setShortcuts(Keys(Qt::CTRL | Qt::Key_F, QKeySequence::Find));
     Action(ID_TOOLS_HELP)->setShortcuts(Keys(Qt::Key_F1, QKeySequence::HelpContents));
 
@@ -125,6 +137,11 @@ void CMainFrame::AddKey(const QString& name, const QList<QKeySequence>& keys, st
 }
 
 void CMainFrame::BuildMenus() {
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->setObjectName(QStringLiteral("editMenu"));
+    edit->addAction(Action(ID_EDIT_UNDO));
+    edit->addAction(Action(ID_EDIT_REDO));
+
     QMenu* report = menuBar()->addMenu(tr("&Report"));
     report->setObjectName(QStringLiteral("reportMenu"));
     report->addAction(Action(ID_REPORT_SEARCH));
@@ -185,6 +202,8 @@ void CMainFrame::BuildTimer() {
     m_timer = new CEntryTimer(*m_view, this);
     connect(m_timer, &CEntryTimer::Changed, this, &CMainFrame::ShowTimer);
     connect(m_view, &CMainView::ContinueAsked, this, &CMainFrame::ContinueTimer);
+    // An undo or a redo may take back or make again the timer's end.
+    connect(&m_view->Changes(), &CChangeHistory::Changed, m_timer, &CEntryTimer::Reload);
     // Running since an earlier start, or started by another program.
     m_timer->Reload();
 }
@@ -236,6 +255,48 @@ void CMainFrame::ShowTimer() {
     statusBar()->setVisible(running);
     if (m_tray)
         m_tray->setToolTip(running ? tr("Timer: %1").arg(shown) : AppTitle());
+}
+
+void CMainFrame::ShowChanges() {
+    const CChangeHistory& changes = m_view->Changes();
+    Action(ID_EDIT_UNDO)->setText(changes.UndoText());
+    Action(ID_EDIT_UNDO)->setEnabled(changes.CanUndo());
+    Action(ID_EDIT_REDO)->setText(changes.RedoText());
+    Action(ID_EDIT_REDO)->setEnabled(changes.CanRedo());
+}
+
+QLineEdit* CMainFrame::TextFieldTaking(const QKeyEvent& key) const {
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!field || field->isReadOnly() || !isAncestorOf(field))
+        return nullptr;
+    const QKeySequence pressed(key.keyCombination());
+    for (int command : {ID_EDIT_UNDO, ID_EDIT_REDO}) {
+        if (Action(command)->shortcuts().contains(pressed))
+            return field;
+    }
+    return nullptr;
+}
+
+bool CMainFrame::event(QEvent* event) {
+    // A text field's own Undo and Redo keys reach it before the window's; those it does not know
+    // itself (Ctrl+Y on most desktops) come back here as a key press.
+    if (event->type() == QEvent::ShortcutOverride && TextFieldTaking(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::keyPressEvent(QKeyEvent* event) {
+    QLineEdit* field = TextFieldTaking(*event);
+    if (!field) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    if (Action(ID_EDIT_UNDO)->shortcuts().contains(QKeySequence(event->keyCombination())))
+        field->undo();
+    else
+        field->redo();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -11,14 +11,15 @@ class CEntryLineEdit;
 class CEntryTimer;
 class CMainView;
 class CModeBar;
+class QKeyEvent;
+class QLineEdit;
 class QSystemTrayIcon;
 class QToolBar;
 
-// The program's top-level window: the "Report" and "Tools" menus, the tool bar with the one-line
-// entry, the mode bar and the main view, and while the timer runs a bar at the bottom with its
-// time. A command goes to
-// the view first, then to the frame, then to the application's handler; one nobody handles does
-// nothing.
+// The program's top-level window: the "Edit", "Report" and "Tools" menus, the tool bar with the
+// one-line entry, the mode bar and the main view, and while the timer runs a bar at the bottom
+// with its time. A command goes to the view first, then to the frame, then to the application's
+// handler; one nobody handles does nothing.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
@@ -50,6 +51,8 @@ signals:
     void Closing();
 
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -72,6 +75,12 @@ private:
     void ContinueTimer(const QString& line);
     // The timer's command, the title, the bottom bar and the tray as the timer stands.
     void ShowTimer();
+    // Undo and Redo named after the changes they would take back and make again, greyed when
+    // there is none.
+    void ShowChanges();
+    // The text field with the focus when `key` is one of Undo's or Redo's: it keeps the key for
+    // its own typing.
+    QLineEdit* TextFieldTaking(const QKeyEvent& key) const;
 
     CModeBar* m_modeBar;
     CMainView* m_view;

@@ -205,6 +205,12 @@ bool CMainView::OnCommand(int command) {
         case ID_RECORD_DUPLICATE:
             DuplicateRow();
             return true;
+        case ID_EDIT_UNDO:
+            Undo();
+            return true;
+        case ID_EDIT_REDO:
+            Redo();
+            return true;
         default:
             break;
     }

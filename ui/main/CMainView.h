@@ -7,6 +7,7 @@
 #include "ui/edit/CTimeEntrySheet.h"
 #include "ui/edit/TimeEntrySave.h"
 #include "ui/main/CAnalysisRows.h"
+#include "ui/main/CChangeHistory.h"
 #include "ui/main/CNamedItemRows.h"
 #include "ui/main/CTimeEntryRows.h"
 #include "ui/main/ListCells.h"
@@ -71,6 +72,12 @@ public:
     void OnAnalyze();
     void OnShowChart();
     void OnOptions();
+    // Takes back the newest change of the window, or makes the newest undone one again, and
+    // shows the file as it then is.
+    void Undo();
+    void Redo();
+    // The window's changes of this run.
+    CChangeHistory& Changes() { return m_changes; }
 
     // The duration label's text: "10:5".
     static QString DurationText(qint64 minutes);
@@ -155,6 +162,10 @@ private:
     void EditItemRow(int row);
     // Deletes the record of `row` with its dependants; true where a row stands for no record.
     bool DeleteRecord(int row) const;
+    // The counters and the list read again after an undo or a redo.
+    void Reread();
+    // The name of the record of `row` (a time entry's description).
+    QString RowName(int row) const;
     // The list after a new entry was stored: the entry at its end in the Time Register, else the
     // Time Register rebuilt.
     void ShowNewEntry(const SavedEntry& saved);
@@ -167,6 +178,7 @@ private:
     CTimeEntryRows m_timeRows;
     CNamedItemRows m_namedRows;
     CAnalysisRows m_analysisRows;
+    CChangeHistory m_changes;
     // One recordset for every fill of the list.
     CAdoRecordset m_listRecordset;
     // The time-entry sheet, kept between the entries it edits.

@@ -1,9 +1,12 @@
-// The main view's record commands (new, edit, delete) and its search.
+// The main view's record commands (new, edit, delete, undo and redo) and its search. Every change
+// they make is recorded as it is made, for Undo.
 #include "analysis/AnalysisText.h"
 #include "app/settings/AppState.h"
 #include "data/CAdoConnection.h"
+#include "data/CChangeRecorder.h"
 #include "data/EntryExport.h"
 #include "data/EntryLine.h"
+#include "data/Identifiers.h"
 #include "data/RoleLinks.h"
 #include "platform/CWaitCursor.h"
 #include "platform/Prompts.h"
@@ -11,6 +14,7 @@
 #include "resources/StringTable.h"
 #include "ui/edit/CCategoryDlg.h"
 #include "ui/edit/CPeopleDlg.h"
+#include "ui/edit/CTimeRegister1.h"
 #include "ui/edit/TimeEntrySave.h"
 #include "ui/main/CMainListModel.h"
 #include "ui/main/CMainView.h"
@@ -19,6 +23,8 @@
 #include "ui/main/list/Commands.h"
 
 #include <QLabel>
+
+#include <memory>
 
 namespace {
 
@@ -31,22 +37,28 @@ void CMainView::NewTimeEntry() {
     NewTimeEntryFrom({});
 }
 
+// A declined question may leave the names it made before it stored, so what was written is kept
+// whether the entry was stored or not.
 bool CMainView::NewTimeEntryFrom(const NewEntryStart& start) {
     EntryRoleIds.clear();
     SavedEntry saved;
-    if (!AddTimeEntry(m_entrySheet, saved, start))
-        return false;
-    ShowNewEntry(saved);
-    return true;
+    CChangeRecorder recorder(AppDatabase);
+    const bool stored = AddTimeEntry(m_entrySheet, saved, start);
+    m_changes.Add(recorder, CChangeHistory::NewEntryName(m_entrySheet.Required().m_description));
+    if (stored)
+        ShowNewEntry(saved);
+    return stored;
 }
 
 bool CMainView::StoreEntryLine(const NamedEntry& given) {
     EntryRoleIds.clear();
     SavedEntry saved;
-    if (!StoreTimeEntry(m_entrySheet, given, saved))
-        return false;
-    ShowNewEntry(saved);
-    return true;
+    CChangeRecorder recorder(AppDatabase);
+    const bool stored = StoreTimeEntry(m_entrySheet, given, saved);
+    m_changes.Add(recorder, CChangeHistory::NewEntryName(m_entrySheet.Required().m_description));
+    if (stored)
+        ShowNewEntry(saved);
+    return stored;
 }
 
 void CMainView::ShowNewEntry(const SavedEntry& saved) {
@@ -92,7 +104,9 @@ void CMainView::EditEntryRow(int row) {
     const qint64 total = ParseDurationText(DurationLabel()->text());
     const qint64 amount = m_timeRows.AmountMinutes(row);
     SavedEntry saved;
+    CChangeRecorder recorder(AppDatabase);
     const EditOutcome outcome = EditTimeEntry(m_entrySheet, m_timeRows.CellText(row, 0), saved);
+    m_changes.Add(recorder, CChangeHistory::EditName(RowName(row)));
     if (outcome == EditOutcome::Saved) {
         // The row keeps its place even when its date no longer fits the period.
         m_timeRows.Update(row, saved);
@@ -108,19 +122,19 @@ void CMainView::EditItemRow(int row) {
     if (row >= m_namedRows.Count())
         return;
     const NamedItemRow item = m_namedRows.At(row);
-    bool changed = false;
+    std::unique_ptr<CNamedItemDlg> dialog;
     if (CurrentMode == WorkingMode::Categories) {
-        CCategoryDlg dialog(this);
-        dialog.m_itemId = item.id;
-        dialog.m_kind = item.type == QStringLiteral("0") ? 0 : 1;
-        changed = Prompts::RunModal(dialog) == QDialog::Accepted && dialog.m_changed;
+        auto category = std::make_unique<CCategoryDlg>(this);
+        category->m_kind = item.type == QStringLiteral("0") ? 0 : 1;
+        dialog = std::move(category);
     } else {
-        CPeopleDlg dialog(this);
-        dialog.m_itemId = item.id;
-        changed = Prompts::RunModal(dialog) == QDialog::Accepted && dialog.m_changed;
+        dialog = std::make_unique<CPeopleDlg>(this);
     }
-    if (changed)
+    dialog->m_itemId = item.id;
+    CChangeRecorder recorder(AppDatabase);
+    if (Prompts::RunModal(*dialog) == QDialog::Accepted && dialog->m_changed)
         ListDirty = true;
+    m_changes.Add(recorder, CChangeHistory::EditName(RowName(row)));
 }
 
 void CMainView::DeleteRow() {
@@ -136,7 +150,9 @@ void CMainView::DeleteRow() {
         SetDurationText(DurationText(
             AddMinutes(ParseDurationText(DurationLabel()->text()), -m_timeRows.AmountMinutes(row))));
     }
+    CChangeRecorder recorder(AppDatabase);
     const bool deleted = DeleteRecord(row);
+    m_changes.Add(recorder, CChangeHistory::DeleteName(RowName(row)));
     m_selectedRow = -1;
     if (!deleted) {
         // Nothing was deleted: the list shows the records as they are.
@@ -166,6 +182,28 @@ bool CMainView::DeleteRecord(int row) const {
             break;
     }
     return true;
+}
+
+QString CMainView::RowName(int row) const {
+    return ListsTimeEntries(CurrentMode) ? m_timeRows.Rows()[size_t(row)].description
+                                         : m_namedRows.ItemName(row);
+}
+
+void CMainView::Undo() {
+    if (m_changes.Undo(this))
+        Reread();
+}
+
+void CMainView::Redo() {
+    if (m_changes.Redo(this))
+        Reread();
+}
+
+void CMainView::Reread() {
+    CAdoRecordset rs(AppDatabase);
+    LoadLastIds(rs);
+    rs.Close();
+    RefreshList(CurrentMode);
 }
 
 std::optional<NamedEntry> CMainView::SelectedEntry() const {

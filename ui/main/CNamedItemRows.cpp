@@ -6,6 +6,12 @@
 #include "data/DeleteCascade.h"
 #include "data/NamedItems.h"
 
+namespace {
+
+const QString kSubcategoryIndent = QStringLiteral("  - ");
+
+}  // namespace
+
 bool CNamedItemRows::Fill(CAdoRecordset& rs, WorkingMode mode) {
     Clear();
     m_mode = mode;
@@ -25,7 +31,7 @@ bool CNamedItemRows::FillCategories(CAdoRecordset& rs) {
         ListSubcategories(
             subcategories, category.id, ItemOrder::ByPriority, [&](const NamedItem& subcategory) {
                 m_rows.push_back(NamedItemRow{QString::number(subcategory.id), QStringLiteral("1"),
-                                              QStringLiteral("  - ") + subcategory.name});
+                                              kSubcategoryIndent + subcategory.name});
             });
     });
 }
@@ -43,6 +49,11 @@ bool CNamedItemRows::DeleteItem(int row) const {
     else if (m_mode == WorkingMode::Roles)
         kind = DeleteKind::Role;
     return DeleteWithDependants(kind, item.id);
+}
+
+QString CNamedItemRows::ItemName(int row) const {
+    const NamedItemRow& item = At(row);
+    return item.type == QStringLiteral("1") ? item.name.mid(kSubcategoryIndent.size()) : item.name;
 }
 
 QString CNamedItemRows::CountText() const {

@@ -25,6 +25,8 @@ public:
 
     int Count() const { return int(m_rows.size()); }
     const NamedItemRow& At(int row) const { return m_rows[size_t(row)]; }
+    // The item's name, without the indent a subcategory's row shows it with.
+    QString ItemName(int row) const;
     // The count label's text: the Categories list counts its categories alone.
     QString CountText() const;
 
