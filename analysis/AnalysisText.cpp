@@ -42,6 +42,14 @@ QString MinutesTotal(qint64 minutes) {
     return SignedHoursAndMinutes(minutes, false);
 }
 
+QString HoursAndMinutes(qint64 minutes, bool withSign) {
+    const quint64 magnitude = minutes < 0 ? 0 - quint64(minutes) : quint64(minutes);
+    const QString text = QString::asprintf("%llu:%02llu", magnitude / 60, magnitude % 60);
+    if (minutes < 0)
+        return u'-' + text;
+    return withSign ? u'+' + text : text;
+}
+
 qint64 AddMinutes(qint64 a, qint64 b) {
     qint64 sum = 0;
     if (__builtin_add_overflow(a, b, &sum))

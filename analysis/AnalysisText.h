@@ -10,6 +10,10 @@ QString MinutesFigure(qint64 minutes);
 // A total of minutes as the duration label writes it ("%d:%d": '1:5'; negative '-0:8').
 QString MinutesTotal(qint64 minutes);
 
+// Hours and minutes as "H:MM" ('1:05'), after a minus sign when negative; with `withSign`, after a
+// plus sign otherwise ('+1:05').
+QString HoursAndMinutes(qint64 minutes, bool withSign = false);
+
 // Minutes added in 64 bits; a sum beyond them stops at the end rather than wrapping.
 qint64 AddMinutes(qint64 a, qint64 b);
 

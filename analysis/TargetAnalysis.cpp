@@ -30,13 +30,6 @@ const TargetTable kTables[] = {
 constexpr int kDoneStatus = 4;
 constexpr int kBehindStatus = 3;
 
-// Hours and minutes as "H:MM", after a sign when `signed`.
-QString HoursAndMinutes(qint64 minutes, bool withSign) {
-    const qint64 magnitude = minutes < 0 ? -minutes : minutes;
-    const QString text = QString::asprintf("%lld:%02lld", magnitude / 60, magnitude % 60);
-    return withSign ? (minutes < 0 ? u'-' : u'+') + text : text;
-}
-
 QString TargetText(const Target& target) {
     const char* text = target.per == TargetPer::Week ? QT_TRANSLATE_NOOP("Kairova", "%1 h/week")
                                                      : QT_TRANSLATE_NOOP("Kairova", "%1 h/month");

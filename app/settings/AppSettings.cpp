@@ -32,6 +32,7 @@ void LoadAppSettings() {
     const AppSettingsValues defaults;
     LoadByte(key, "AwayMinutes", defaults.awayMinutes, AppSettings.awayMinutes);
     LoadByte(key, "ForgottenHours", defaults.forgottenHours, AppSettings.forgottenHours);
+    LoadBool(key, "WeekStrip", AppSettings.weekStrip);
 }
 
 void SaveAppSettings() {
@@ -45,4 +46,5 @@ void SaveAppSettings() {
     key.WriteDword("DefaultUrgency", AppSettings.defaultUrgency);
     key.WriteDword("AwayMinutes", AppSettings.awayMinutes);
     key.WriteDword("ForgottenHours", AppSettings.forgottenHours);
+    key.WriteDword("WeekStrip", AppSettings.weekStrip ? 1 : 0);
 }

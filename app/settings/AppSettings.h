@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-// The user's options, loaded at start and written only by the Options dialog: the handheld's seven
-// and the timer's two questions.
+// The user's options, loaded at start and written only by the Options dialog: the handheld's seven,
+// the timer's two questions and the week at a glance.
 struct AppSettingsValues {
     bool silent = true;
     bool autoAddNew = true;
@@ -18,6 +18,8 @@ struct AppSettingsValues {
     uint8_t awayMinutes = 10;
     // Hours after which a running timer asks once whether it was forgotten; 0 never.
     uint8_t forgottenHours = 8;
+    // The strip of the current week's days above the Time Register of "Current week".
+    bool weekStrip = true;
 };
 
 extern AppSettingsValues AppSettings;

@@ -37,6 +37,7 @@ COptionsDlg::COptionsDlg(QWidget* parent)
       m_colorStripsCheck(NewCheck(tr("Use color trips"), "colorStrips")),
       m_silentCheck(NewCheck(tr("Silent mode"), "silent")),
       m_autoAddNewCheck(NewCheck(tr("Auto add new record"), "autoAddNew")),
+      m_weekStripCheck(NewCheck(tr("Show the week at a glance"), "weekStrip")),
       m_maxGraphItemsEdit(NewSpin("maxGraphItems")),
       m_defaultImportanceEdit(NewSpin("defaultImportance")),
       m_defaultUrgencyEdit(NewSpin("defaultUrgency")),
@@ -60,7 +61,8 @@ COptionsDlg::COptionsDlg(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, kTitleBandHeight + 6, 8, 8);
-    for (QCheckBox* check : {m_alterColorCheck, m_colorStripsCheck, m_silentCheck, m_autoAddNewCheck})
+    for (QCheckBox* check :
+         {m_alterColorCheck, m_colorStripsCheck, m_silentCheck, m_autoAddNewCheck, m_weekStripCheck})
         layout->addWidget(check);
     layout->addLayout(numbers);
     layout->addWidget(m_awayNote);
@@ -86,6 +88,7 @@ void COptionsDlg::OnInitDialog() {
     m_autoAddNew = AppSettings.autoAddNew;
     m_silent = AppSettings.silent;
     m_colorStrips = AppSettings.colorStrips;
+    m_weekStrip = AppSettings.weekStrip;
     m_maxGraphItemsEdit->SetSpinRange(2, 20);
     m_defaultImportanceEdit->SetSpinRange(1, 5);
     m_defaultUrgencyEdit->SetSpinRange(1, 5);
@@ -104,6 +107,7 @@ bool COptionsDlg::DoDataExchange(bool save) {
     ExchangeCheck(save, m_autoAddNewCheck, m_autoAddNew);
     ExchangeCheck(save, m_silentCheck, m_silent);
     ExchangeCheck(save, m_colorStripsCheck, m_colorStrips);
+    ExchangeCheck(save, m_weekStripCheck, m_weekStrip);
     // The numbers are checked in this order; the first one refused keeps the dialog open.
     return ExchangeUInt(save, m_maxGraphItemsEdit, m_maxGraphItems, 2, 20) &&
            ExchangeUInt(save, m_defaultImportanceEdit, m_defaultImportance, 1, 5) &&
@@ -121,6 +125,9 @@ void COptionsDlg::ApplyOptions() const {
         ListDirty = true;
     if (AppSettings.maxGraphItems != m_maxGraphItems)
         ListDirty = true;
+    if (AppSettings.weekStrip != m_weekStrip)
+        ListDirty = true;
+    AppSettings.weekStrip = m_weekStrip;
     AppSettings.alterColor = m_alterColor;
     AppSettings.colorStrips = m_colorStrips;
     AppSettings.maxGraphItems = static_cast<uint8_t>(m_maxGraphItems);

@@ -18,14 +18,15 @@ public:
     // The "Options" command: runs the dialog and, on OK, applies and saves; Cancel writes nothing.
     static void OnOptions(QWidget* parent = nullptr);
 
-    // Takes the dialog's values into AppSettings (setting ListDirty when AlterColor, ColorStrips or
-    // MaxGraphItems changed) and writes them all.
+    // Takes the dialog's values into AppSettings (setting ListDirty when AlterColor, ColorStrips,
+    // MaxGraphItems or the week at a glance changed) and writes them all.
     void ApplyOptions() const;
 
     bool m_alterColor = false;
     bool m_autoAddNew = false;
     bool m_silent = false;
     bool m_colorStrips = false;
+    bool m_weekStrip = false;
     unsigned m_maxGraphItems;
     unsigned m_defaultImportance;
     unsigned m_defaultUrgency;
@@ -44,6 +45,7 @@ private:
     QCheckBox* m_colorStripsCheck;
     QCheckBox* m_silentCheck;
     QCheckBox* m_autoAddNewCheck;
+    QCheckBox* m_weekStripCheck;
     CSpinEdit* m_maxGraphItemsEdit;
     CSpinEdit* m_defaultImportanceEdit;
     CSpinEdit* m_defaultUrgencyEdit;

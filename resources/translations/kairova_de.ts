@@ -514,6 +514,10 @@
         <source>Time away is not available: this desktop does not report it.</source>
         <translation>Abwesenheit ist nicht verfügbar: Dieser Desktop meldet sie nicht.</translation>
     </message>
+    <message>
+        <source>Show the week at a glance</source>
+        <translation>Die Woche auf einen Blick zeigen</translation>
+    </message>
 </context>
 <context>
     <name>CPeopleDlg</name>
@@ -685,6 +689,17 @@
     <message>
         <source>Note:</source>
         <translation>Notiz:</translation>
+    </message>
+</context>
+<context>
+    <name>CWeekStrip</name>
+    <message>
+        <source>Week at a glance</source>
+        <translation>Woche auf einen Blick</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

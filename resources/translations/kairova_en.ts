@@ -514,6 +514,10 @@
         <source>Time away is not available: this desktop does not report it.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Show the week at a glance</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPeopleDlg</name>
@@ -684,6 +688,17 @@
     </message>
     <message>
         <source>Note:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CWeekStrip</name>
+    <message>
+        <source>Week at a glance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

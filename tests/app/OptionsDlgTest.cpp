@@ -153,6 +153,7 @@ TEST_F(OptionsDlgTest, OnlyDisplayOptionsMarkTheListForRebuilding) {
         {"DefaultUrgency", type("defaultUrgency", "4"), false},
         {"AlterColor", toggle("alterColor"), true},
         {"ColorStrips", toggle("colorStrips"), true},
+        {"WeekStrip", toggle("weekStrip"), true},
         {"MaxGraphItems", type("maxGraphItems", "12"), true},
     };
     for (const Case& c : cases) {
@@ -180,14 +181,20 @@ TEST_F(OptionsDlgTest, OkWritesEveryValue) {
     m_prompts.OnDialog([](QDialog& dialog) {
         Control<QCheckBox>(dialog, "colorStrips")->setChecked(false);
         Control<CSpinEdit>(dialog, "defaultUrgency")->setText("4");
+        Control<QCheckBox>(dialog, "weekStrip")->setChecked(false);
         PressOk(dialog);
     });
     COptionsDlg::OnOptions();
     EXPECT_EQ(StoredOptions(), QStringList({"AlterColor=1", "AutoAddNew=1", "AwayMinutes=10", "ColorStrips=0",
                                             "DefaultImportance=1", "DefaultUrgency=4", "ForgottenHours=8",
-                                            "MaxGraphItems=20", "Silent=1"}));
+                                            "MaxGraphItems=20", "Silent=1", "WeekStrip=0"}));
     EXPECT_FALSE(AppSettings.colorStrips);
     EXPECT_EQ(AppSettings.defaultUrgency, 4);
+    // Read back at the next start.
+    AppSettings = AppSettingsValues();
+    LoadAppSettings();
+    EXPECT_FALSE(AppSettings.weekStrip);
+    EXPECT_FALSE(AppSettings.colorStrips);
 }
 
 // The timer's questions: 0 turns one off; where the desktop reports no idle time the question

@@ -12,6 +12,7 @@
 #include "ui/main/CMainFrame.h"
 #include "ui/main/CMainListModel.h"
 #include "ui/main/CMainView.h"
+#include "ui/main/CWeekStrip.h"
 #include "ui/main/list/CRecordListCtrl.h"
 #include "ui/main/list/Commands.h"
 
@@ -120,7 +121,9 @@ TEST_F(RecordCommands, ANewEntryThatWasNotStoredIsNotListed) {
     EXPECT_EQ(Labels(), "Total: 2 Items / 1:35");
 }
 
+// The handheld's rule, on a list without the week at a glance above it.
 TEST_F(RecordCommands, TheSeventeenthRowGivesTheScrollBarItsRoomBack) {
+    AppSettings.weekStrip = false;
     for (int id = 10; id < 23; ++id) {
         Seed({QStringLiteral("INSERT INTO TimeRegister VALUES(%1,'x','2024-03-13',1,1,1,1,0,'',1,1)")
                   .arg(id)});
@@ -135,6 +138,31 @@ TEST_F(RecordCommands, TheSeventeenthRowGivesTheScrollBarItsRoomBack) {
         m_view.NewTimeEntry();
         EXPECT_EQ(m_view.List()->columnWidth(2), expected) << m_view.Model()->rowCount() << " rows";
     }
+}
+
+// The week at a glance counts the rows as New, Edit and Delete leave them, as the totals line does:
+// a new entry of another week is listed at the end and counts for no day.
+TEST_F(RecordCommands, TheWeekAtAGlanceFollowsNewEditAndDelete) {
+    const CWeekStrip& strip = *m_view.WeekStrip();
+    using Minutes = std::array<qint64, 7>;
+    EXPECT_EQ(strip.DayMinutes(), (Minutes{0, 65, 30, 0, 0, 0, 0}));
+    ScriptNewEntry(m_prompts, "Plan", "0", "45", QDate(2024, 3, 13));
+    m_view.NewTimeEntry();
+    ScriptNewEntry(m_prompts, "Later", "1", "0", QDate(2024, 3, 17));
+    m_view.NewTimeEntry();
+    EXPECT_EQ(strip.DayMinutes(), (Minutes{0, 65, 30, 45, 0, 0, 0}));
+    m_prompts.OnDialog([](QDialog& sheet) {
+        SetText(RequiredPage(sheet), "hours", "2");
+        SetText(RequiredPage(sheet), "minutes", "0");
+        PressOk(sheet);
+    });
+    m_view.EditRow(0);
+    EXPECT_EQ(strip.DayMinutes(), (Minutes{0, 120, 30, 45, 0, 0, 0}));
+    m_view.SetSelectedRow(1);
+    m_prompts.AnswerMessage(AnswerYes);
+    m_view.DeleteRow();
+    EXPECT_EQ(strip.DayMinutes(), (Minutes{0, 120, 0, 45, 0, 0, 0}));
+    EXPECT_EQ(Labels(), "Total: 3 Items / 3:45");
 }
 
 TEST_F(RecordCommands, EditUpdatesTheRowInPlaceAndTheTotal) {

@@ -191,8 +191,8 @@ TEST_F(Keyboard, EveryWindowTabsTopToBottom) {
     const Case cases[] = {
         {"options",
          [] { return std::make_unique<COptionsDlg>(); },
-         {"alterColor", "colorStrips", "silent", "autoAddNew", "maxGraphItems", "defaultImportance",
-          "defaultUrgency", "awayMinutes", "forgottenHours", "OK", "Cancel"}},
+         {"alterColor", "colorStrips", "silent", "autoAddNew", "weekStrip", "maxGraphItems",
+          "defaultImportance", "defaultUrgency", "awayMinutes", "forgottenHours", "OK", "Cancel"}},
         {"time range",
          [] { return std::make_unique<CTimeRangeDlg>(); },
          {"fromCheck", "toCheck", "fromDate", "toDate", "okButton", "cancelButton"}},
@@ -210,7 +210,7 @@ TEST_F(Keyboard, EveryWindowTabsTopToBottom) {
              frame->hide();
              return frame;
          },
-         {"entryLine", "modeBar", "recordList"}},
+         {"entryLine", "modeBar", "weekStrip", "recordList"}},
         {"search",
          [] { return std::make_unique<CSearchDlg>(); },
          {"findText", "inDescription", "inNote", "search", "Cancel"}},

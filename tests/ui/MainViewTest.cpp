@@ -3,6 +3,7 @@
 #include "tests/support/CScriptedPrompts.h"
 #include "tests/support/WidgetEvents.h"
 #include "tests/ui/MainViewFixture.h"
+#include "ui/main/CWeekStrip.h"
 #include "ui/main/list/CRecordListCtrl.h"
 #include "ui/main/list/Commands.h"
 
@@ -311,7 +312,9 @@ TEST_F(MainView, ColumnSetsNameTheirColumnsAndKeepTheirWidths) {
     EXPECT_EQ(view.List()->columnWidth(1) + view.List()->columnWidth(2) + view.List()->columnWidth(3), 230);
 }
 
+// The handheld's rule, on a list without the week at a glance above it.
 TEST_F(MainView, ShortListsGiveTheScrollBarRoomToTheMainColumn) {
+    AppSettings.weekStrip = false;
     struct Case {
         WorkingMode mode;
         int column;
@@ -357,7 +360,9 @@ TEST_F(MainView, ExtraWindowWidthGoesToTheMainColumn) {
     EXPECT_EQ(view.List()->columnWidth(1), date);
     EXPECT_EQ(view.List()->columnWidth(2), desc + 100);
     EXPECT_EQ(view.List()->columnWidth(3), amount);
-    EXPECT_EQ(view.List()->geometry(), QRect(0, 0, 343, 274));
+    // The week at a glance above the list, its days still one above the other.
+    EXPECT_EQ(view.WeekStrip()->geometry(), QRect(0, 0, 340, 31));
+    EXPECT_EQ(view.List()->geometry(), QRect(0, 31, 343, 243));
     EXPECT_EQ(view.DurationLabel()->geometry(), QRect(271, 278, 64, 17));
     view.close();
 }

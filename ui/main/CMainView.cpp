@@ -20,6 +20,7 @@
 #include "ui/main/CMainListModel.h"
 #include "ui/main/CModeBar.h"
 #include "ui/main/CTimeRangeDlg.h"
+#include "ui/main/CWeekStrip.h"
 #include "ui/main/list/CRecordListCtrl.h"
 #include "ui/main/list/Commands.h"
 
@@ -115,6 +116,12 @@ CMainView::CMainView(QWidget* parent)
         if (m_list->Sideways())
             ApplyColumnWidths();
     });
+
+    m_weekStrip = new CWeekStrip(*m_list, this);
+    m_weekStrip->hide();
+    connect(m_weekStrip, &CWeekStrip::DayChosen, this, &CMainView::ShowDay);
+    // Above the list, so before it in the Tab order too.
+    setTabOrder(m_weekStrip, m_list);
 
     m_countLabel = new QLabel(tr("0 Item"), this);
     m_countLabel->setObjectName(QStringLiteral("countLabel"));
@@ -333,7 +340,8 @@ void CMainView::RefreshList(WorkingMode mode) {
     }
     if (!filled)
         Prompts::MessageBox(this, LoadString(IDS_DATABASE_ERROR), LoadString(IDS_WARNING), MsgIcon::Stop);
-    if (m_model->rowCount() < kRowsWithoutScrollBar)
+    ShowWeekStrip();
+    if (m_model->rowCount() < RowsWithoutScrollBar())
         WidenMainColumn(kScrollBarRoom);
     m_list->setUpdatesEnabled(true);
 }
@@ -454,10 +462,37 @@ int CMainView::SidewaysRoom(const std::vector<ListColumn>& columns) const {
     return std::max(0, room);
 }
 
+void CMainView::ShowWeekStrip() {
+    const bool shown = AppSettings.weekStrip && CurrentMode == WorkingMode::TimeRegister &&
+                       m_period.Command() == ID_PERIOD_WEEK;
+    if (shown)
+        m_weekStrip->Show(m_timeRows, Clock::Now().date());
+    m_weekStrip->setVisible(shown);
+    LayoutChildren();
+}
+
+void CMainView::ShowDay(const QDate& day) {
+    const int row = m_timeRows.FirstRowOn(day);
+    if (row < 0)
+        return;
+    m_list->selectRow(row);
+    // The ID column is hidden, and the list scrolls to no cell of a hidden column.
+    m_list->scrollTo(m_model->index(row, m_mainColumn), QAbstractItemView::PositionAtTop);
+}
+
+int CMainView::RowsWithoutScrollBar() const {
+    if (m_weekStrip->isHidden())
+        return kRowsWithoutScrollBar;
+    const int rowHeight = std::max(1, m_list->fontMetrics().height());
+    return kRowsWithoutScrollBar - (m_weekStrip->height() + rowHeight - 1) / rowHeight;
+}
+
 void CMainView::LayoutChildren() {
     const int w = width();
     const int h = height();
-    m_list->setGeometry(0, 0, w + kListOverhang, h - kTotalsHeight);
+    const int top = m_weekStrip->isHidden() ? 0 : m_weekStrip->HeightFor(w);
+    m_weekStrip->setGeometry(0, 0, w, top);
+    m_list->setGeometry(0, top, w + kListOverhang, h - kTotalsHeight - top);
     LayoutTotals();
     ApplyColumnWidths();
 }
@@ -477,7 +512,8 @@ void CMainView::SetDurationText(const QString& text) {
 void CMainView::LayoutTotals() {
     const int duration = std::max(kBaseDurationWidth, TextWidth(*m_durationLabel));
     const int line = kTotalsMargin + TextWidth(*m_countLabel) + kTotalsSpacing + duration + kTotalsMargin;
-    setMinimumWidth(std::max(kBaseWidth, line));
+    const int strip = m_weekStrip->isHidden() ? 0 : m_weekStrip->minimumSizeHint().width();
+    setMinimumWidth(std::max({kBaseWidth, line, strip}));
     const int w = width();
     const int top = height() - 17;
     m_countLabel->setGeometry(kTotalsMargin, top, w - 2 * kTotalsMargin - 1 - duration, 17);

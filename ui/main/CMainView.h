@@ -22,6 +22,7 @@
 class CMainListModel;
 class CModeBar;
 class CRecordListCtrl;
+class CWeekStrip;
 class QLabel;
 class QMenu;
 
@@ -97,6 +98,7 @@ public:
     void SetDurationText(const QString& text);
 
     CRecordListCtrl* List() const { return m_list; }
+    CWeekStrip* WeekStrip() const { return m_weekStrip; }
     CMainListModel* Model() const { return m_model; }
     QLabel* CountLabel() const { return m_countLabel; }
     QLabel* DurationLabel() const { return m_durationLabel; }
@@ -155,6 +157,13 @@ private:
     int SidewaysRoom(const std::vector<ListColumn>& columns) const;
     void LayoutChildren();
     void LayoutTotals();
+    // The week at a glance over the Time Register of "Current week" (unless hidden in Options), with
+    // the days of the rows as they stand.
+    void ShowWeekStrip();
+    // The list scrolled to the first entry of `day`, which becomes the current row.
+    void ShowDay(const QDate& day);
+    // The rows the list shows without a scroll bar: those of the handheld but for the strip's room.
+    int RowsWithoutScrollBar() const;
     void OnListCommand(int command, int heldRow);
     // Runs the sheet on the entry of `row` and shows what it stored.
     void EditEntryRow(int row);
@@ -186,6 +195,7 @@ private:
     QFont m_listFont;
     QFont m_boldFont;
     CRecordListCtrl* m_list;
+    CWeekStrip* m_weekStrip;
     CMainListModel* m_model;
     QLabel* m_countLabel;
     QLabel* m_durationLabel;

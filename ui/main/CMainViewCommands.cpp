@@ -26,13 +26,6 @@
 
 #include <memory>
 
-namespace {
-
-// Past this many rows the list scrolls: the room a short list gave its main column goes back.
-constexpr int kRowsWithoutScrollBar = 16;
-
-}  // namespace
-
 void CMainView::NewTimeEntry() {
     NewTimeEntryFrom({});
 }
@@ -70,7 +63,9 @@ void CMainView::ShowNewEntry(const SavedEntry& saved) {
     m_timeRows.Append(saved);
     ShowRows(m_timeRows.Count(), m_timeRows.CountText(),
              DurationText(AddMinutes(ParseDurationText(DurationLabel()->text()), saved.minutes)));
-    if (m_timeRows.Count() > kRowsWithoutScrollBar)
+    ShowWeekStrip();
+    // Past this many rows the list scrolls: the room a short list gave its main column goes back.
+    if (m_timeRows.Count() > RowsWithoutScrollBar())
         WidenMainColumn(0);
 }
 
@@ -112,6 +107,7 @@ void CMainView::EditEntryRow(int row) {
         m_timeRows.Update(row, saved);
         Model()->RowChanged(row);
         SetDurationText(DurationText(AddMinutes(AddMinutes(total, -amount), saved.minutes)));
+        ShowWeekStrip();
     } else if (outcome == EditOutcome::PartlySaved) {
         // Not everything the sheet shows was stored: the list shows what was.
         RefreshList(CurrentMode);
@@ -167,6 +163,7 @@ void CMainView::DeleteRow() {
     }
     Model()->RemoveRow(row, [&] { m_timeRows.Remove(row); });
     SetCountText(m_timeRows.CountText());
+    ShowWeekStrip();
 }
 
 bool CMainView::DeleteRecord(int row) const {

@@ -3,8 +3,11 @@
 #include "analysis/AnalysisText.h"
 #include "app/settings/AppSettings.h"
 #include "data/DeleteCascade.h"
+#include "data/ShortDate.h"
 #include "data/TimeEntries.h"
 #include "ui/edit/TimeEntrySave.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -73,6 +76,27 @@ QString CTimeEntryRows::CountText() const {
 
 qint64 CTimeEntryRows::AmountMinutes(int row) const {
     return DurationTextMinutes(m_rows[size_t(row)].AmountText());
+}
+
+// The rows hold their dates as the list shows them, so the days are found by their texts.
+std::array<qint64, 7> CTimeEntryRows::WeekMinutes(const QDate& first) const {
+    std::array<QString, 7> days;
+    for (size_t day = 0; day < days.size(); ++day) days[day] = ShortDateText(first.addDays(qint64(day)));
+    std::array<qint64, 7> minutes{};
+    for (const TimeEntryRow& row : m_rows) {
+        const auto day = std::find(days.begin(), days.end(), row.date);
+        if (day != days.end())
+            minutes[size_t(day - days.begin())] =
+                AddMinutes(minutes[size_t(day - days.begin())], row.minutes);
+    }
+    return minutes;
+}
+
+int CTimeEntryRows::FirstRowOn(const QDate& day) const {
+    const QString text = ShortDateText(day);
+    const auto row =
+        std::find_if(m_rows.begin(), m_rows.end(), [&](const TimeEntryRow& r) { return r.date == text; });
+    return row == m_rows.end() ? -1 : int(row - m_rows.begin());
 }
 
 QString CTimeEntryRows::CellText(int row, int column) const {

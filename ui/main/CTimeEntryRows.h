@@ -3,9 +3,11 @@
 #include "ui/main/ListCells.h"
 #include "ui/main/TimeEntryRow.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -36,6 +38,10 @@ public:
     QString CountText() const;
     // The minutes of a row's Amount text, as the duration label counts them.
     qint64 AmountMinutes(int row) const;
+    // The minutes of the rows of each of the seven days from `first` on.
+    std::array<qint64, 7> WeekMinutes(const QDate& first) const;
+    // The first row of `day` in list order; -1 when no row is of that day.
+    int FirstRowOn(const QDate& day) const;
 
     QString CellText(int row, int column) const override;
     int RowStatus(int row) const override;
