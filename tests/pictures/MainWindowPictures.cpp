@@ -9,6 +9,7 @@
 #include "ui/main/CMainView.h"
 #include "ui/main/CModeBar.h"
 #include "ui/main/CTimeRangeDlg.h"
+#include "ui/main/CWeekStrip.h"
 #include "ui/main/list/CRecordListCtrl.h"
 #include "ui/main/list/Commands.h"
 
@@ -55,6 +56,20 @@ TEST_F(MainWindowPictures, EachWorkingMode) {
     view.SetWorkingMode(ID_MODE_TIME_REGISTER);
     QApplication::processEvents();
     SavePicture(frame, "main-time-register-wide");
+    frame.close();
+}
+
+// The week at a glance with the keys on Thursday, chosen: its first entry is the list's current row.
+TEST_F(MainWindowPictures, WeekStripWithADayChosen) {
+    CMainFrame frame;
+    ShowFilled(frame);
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    CWeekStrip* strip = frame.View()->WeekStrip();
+    strip->setFocus();
+    QTest::keyClick(strip, Qt::Key_Right);
+    QTest::keyClick(strip, Qt::Key_Return);
+    SavePicture(frame, "main-week-strip");
     frame.close();
 }
 

@@ -12,6 +12,7 @@
 #include "tests/ui/MainViewFixture.h"
 #include "ui/edit/CPropertySheetEx.h"
 #include "ui/main/CMainFrame.h"
+#include "ui/main/CWeekStrip.h"
 #include "ui/main/list/CRecordListCtrl.h"
 #include "ui/main/list/Commands.h"
 
@@ -162,6 +163,26 @@ TEST_F(Contrast, MainWindowTextsInBothSchemes) {
                 << context << ": below the rows";
         }
         EXPECT_EQ(statusesOnStrips.size(), 8u) << SchemeName(scheme);
+    }
+    frame.close();
+}
+
+// The week at a glance in both schemes: its names and times keep 4.5:1 against its paper, which is
+// the list's.
+TEST_F(Contrast, WeekStripTextsInBothSchemes) {
+    AddEntriesOfEachStatus();
+    CMainFrame frame;
+    frame.show();
+    CMainView& view = *frame.View();
+    view.RefreshList(WorkingMode::TimeRegister);
+    for (const ColorScheme scheme : kSchemes) {
+        CSchemeSwitch desktop(scheme);
+        const std::vector<DrawnText> texts = MeasureTexts(*view.WeekStrip());
+        EXPECT_EQ(texts.size(), 14u) << SchemeName(scheme);
+        for (const DrawnText& text : texts) {
+            EXPECT_GE(text.contrast, kMinimumContrast) << SchemeName(scheme) << ": " << Describe(text);
+            ExpectSchemeBackground(text.background, scheme, SchemeName(scheme) + (": " + Describe(text)));
+        }
     }
     frame.close();
 }

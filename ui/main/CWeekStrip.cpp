@@ -131,18 +131,18 @@ void CWeekStrip::paintEvent(QPaintEvent*) {
         painter.drawLine(left, kMargin, left, height() - 1 - kMargin);
     }
     const qint64 fullest = std::max<qint64>(1, *std::max_element(m_minutes.begin(), m_minutes.end()));
-    for (int day = 0; day < kDays; ++day) PaintDay(painter, day, fullest);
+    const bool oneLine = OneLine(width());
+    for (int day = 0; day < kDays; ++day) PaintDay(painter, day, fullest, oneLine);
 }
 
 // The name, the bar and the time; today framed and its name bold, the focus's day in a dotted frame.
-void CWeekStrip::PaintDay(QPainter& painter, int day, qint64 fullest) const {
+void CWeekStrip::PaintDay(QPainter& painter, int day, qint64 fullest, bool oneLine) const {
     const QColor paper = m_list.BackgroundColor(0);
     const QColor ink = m_list.TextColor(0);
     const QColor accent = ReadableColor(palette().color(QPalette::Highlight), paper);
     const QRect cell = DayRect(day);
     const QRect inside = cell.adjusted(kMargin, kMargin, -kMargin, -kMargin);
     const int line = fontMetrics().height();
-    const bool oneLine = OneLine(width());
     const QRect top(inside.left(), inside.top(), inside.width(), line);
     const int barTop = top.bottom() + 1 + kGap;
     QFont name = font();

@@ -48,7 +48,7 @@ private:
     int TimeWidth() const;
     QString DayName(int day) const;
     void SetCurrent(int day);
-    void PaintDay(QPainter& painter, int day, qint64 fullest) const;
+    void PaintDay(QPainter& painter, int day, qint64 fullest, bool oneLine) const;
 
     const CRecordListCtrl& m_list;
     QDate m_sunday;
