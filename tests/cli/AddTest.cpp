@@ -1,10 +1,16 @@
 // `kairova add` through the real program: the one-line entry's words stored as the window stores
 // them, the options' defaults for what a line leaves out, and the lines it refuses.
+#include "app/settings/AppSettings.h"
 #include "tests/cli/CliFixture.h"
+#include "tests/reliability/CAnsweringPrompts.h"
+#include "tests/support/EntryLines.h"
 #include "tests/support/FixtureRecords.h"
+#include "ui/main/CEntryLineEdit.h"
+#include "ui/main/CMainFrame.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 
 namespace {
 
@@ -34,7 +40,62 @@ protected:
     }
 };
 
+// The entry of the newest ID: description, day, minutes, key person, category, subcategory,
+// importance, urgency and its roles in link order, by name.
+QString NewestEntry(const TestEnv& env) {
+    return env.Query(
+        "SELECT T.Description, T.OccurTime, T.Duration, P.Name, C.Name, S.Name, T.Importance, T.Urgency, "
+        "(SELECT group_concat(Name, ',') FROM (SELECT R.Name FROM RoleTime L JOIN Role R ON R.ID = L.Role "
+        "WHERE L.TimeRegister = T.ID ORDER BY L.ID)) FROM TimeRegister T JOIN People P ON P.ID = T.People "
+        "JOIN Category C ON C.ID = T.Category JOIN Subcategory S ON S.ID = T.Subcategory "
+        "ORDER BY T.ID DESC LIMIT 1");
+}
+
 }  // namespace
+
+// Every line of the grammar's table, typed into the window's one-line entry on one file and given
+// to `kairova add` on another: the same entry stored by both, or nothing by either; a refused word
+// is named and explained as the window does.
+TEST_F(CliAdd, TheGrammarsLinesStoreAsTheWindowStoresThem) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    TestEnv window;
+    window.MakeDatabase();
+    ExecSql("INSERT INTO Role VALUES(2,'Developer',1,'')");
+    ExecSql("INSERT INTO People VALUES(2,'Anna',1,'')");
+    ExecSql("INSERT INTO Autonumber (TableName, LastID) VALUES ('Role', 2), ('People', 2)");
+    CAnsweringPrompts prompts;
+    CMainFrame frame;
+    CEntryLineEdit& line = *frame.EntryLine();
+    // The window's options as the command line's (its settings file above).
+    const AppSettingsValues options = AppSettings;
+    AppSettings.defaultImportance = 3;
+    AppSettings.defaultUrgency = 4;
+    const auto enter = [&](const char* text) {
+        line.setText(QString::fromUtf8(text));
+        emit line.Entered();
+        return RunOn({"add", QString::fromUtf8(text)});
+    };
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM TimeRegister");
+    for (const ParsedLine& c : kParsedLines) {
+        SCOPED_TRACE(c.line);
+        const QString before = window.Query(count);
+        const CliRun run = enter(c.line);
+        EXPECT_EQ(run.exitCode == 0, window.Query(count) != before) << run.err.toStdString();
+        EXPECT_EQ(NewestEntry(m_env), NewestEntry(window));
+    }
+    for (const RefusedLine& c : kRefusedLines) {
+        SCOPED_TRACE(c.line);
+        const qsizetype told = prompts.Messages().size();
+        const CliRun run = enter(c.line);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, QStringLiteral("kairova: \"%1\", at \"%2\": %3\n")
+                               .arg(QString::fromUtf8(c.line), QString::fromUtf8(c.word),
+                                    QString::fromUtf8(c.message)));
+        EXPECT_EQ(prompts.Messages().mid(told), QStringList("Attention: " + QString::fromUtf8(c.message)));
+    }
+    EXPECT_EQ(m_env.Query(count), window.Query(count));
+    AppSettings = options;
+}
 
 TEST_F(CliAdd, StoresTheLinesWordsWithTheOptionsDefaults) {
     const QDate today = QDate::currentDate();
