@@ -4,8 +4,9 @@
 // built for every entry, as the first entry of a session has it), and deleting a role linked to
 // 2,000 entries through the main view's Delete command.
 #include "app/settings/AppState.h"
+#include "bench/CBareConnection.h"
 #include "bench/CBenchPrompts.h"
-#include "bench/Generator.h"
+#include "bench/CDatabaseCopy.h"
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 #include "data/Identifiers.h"
@@ -20,33 +21,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <sqlite3.h>
 
 namespace {
 
 constexpr int kEntries = 100000;
-
-// A private copy of the cached database, so the saves do not change the shared one.
-class CDatabaseCopy {
-public:
-    CDatabaseCopy() {
-        const QString source = BenchData::CachedDatabase(kEntries);
-        m_ok = !source.isEmpty() && QFile::copy(source, Path());
-    }
-    QString Path() const { return m_dir.path() + QStringLiteral("/Kairova.cdb"); }
-    bool Ok() const { return m_ok; }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_ok = false;
-};
 
 QString NameOf(CAdoRecordset& rs, const QString& table, int id) {
     rs.Open(QStringLiteral("SELECT Name FROM %1 WHERE ID = %2").arg(table).arg(id));
@@ -55,7 +38,7 @@ QString NameOf(CAdoRecordset& rs, const QString& table, int id) {
 }
 
 void BM_SaveNewEntryProgram(benchmark::State& state) {
-    CDatabaseCopy copy;
+    CDatabaseCopy copy(kEntries);
     if (!copy.Ok()) {
         state.SkipWithError("no benchmark database");
         return;
@@ -92,53 +75,11 @@ void BM_SaveNewEntryProgram(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveNewEntryProgram)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A bare connection beside the program's, for the fixtures and the baselines.
-class CBare {
-public:
-    explicit CBare(const QString& path) {
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_busy_timeout(m_db, 5000);
-        Exec("PRAGMA synchronous=FULL");
-    }
-    ~CBare() { sqlite3_close(m_db); }
-    bool Exec(const QString& sql) {
-        return sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    int Number(const QString& sql) {
-        sqlite3_stmt* stmt = nullptr;
-        int value = 0;
-        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK &&
-            sqlite3_step(stmt) == SQLITE_ROW)
-            value = sqlite3_column_int(stmt, 0);
-        sqlite3_finalize(stmt);
-        return value;
-    }
-
-    // A new role, listed first (priority 0), linked to the 2,000 entries of lowest ID.
-    int LinkedRole() {
-        const int role = Number("SELECT MAX(ID) FROM Role") + 1;
-        const bool ok =
-            Exec("BEGIN IMMEDIATE") &&
-            Exec(QStringLiteral("INSERT INTO Role(ID,Name,Priority,Note) VALUES(%1,'Benchmark role',0,'')")
-                     .arg(role)) &&
-            Exec(QStringLiteral(
-                     "INSERT INTO RoleTime(ID,Role,TimeRegister) SELECT (SELECT MAX(ID) FROM RoleTime) + "
-                     "ROW_NUMBER() OVER (ORDER BY ID), %1, ID FROM (SELECT ID FROM TimeRegister ORDER BY ID "
-                     "LIMIT 2000)")
-                     .arg(role)) &&
-            Exec("COMMIT");
-        return ok ? role : 0;
-    }
-
-private:
-    sqlite3* m_db = nullptr;
-};
-
 // The same statements as the program's save (the entry written, then written again with its
 // optional data), on one bare connection in one transaction.
-class CBareSave : public CBare {
+class CBareSave : public CBareConnection {
 public:
-    explicit CBareSave(const QString& path) : CBare(path) {
+    explicit CBareSave(const QString& path) : CBareConnection(path) {
         m_next = Number("SELECT MAX(ID) FROM TimeRegister") + 1;
         m_nextLink = Number("SELECT MAX(ID) FROM RoleTime") + 1;
     }
@@ -186,7 +127,7 @@ private:
 };
 
 void BM_SaveNewEntryBaseline(benchmark::State& state) {
-    CDatabaseCopy copy;
+    CDatabaseCopy copy(kEntries);
     if (!copy.Ok()) {
         state.SkipWithError("no benchmark database");
         return;
@@ -200,12 +141,12 @@ void BM_SaveNewEntryBaseline(benchmark::State& state) {
 BENCHMARK(BM_SaveNewEntryBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DeleteRoleProgram(benchmark::State& state) {
-    CDatabaseCopy copy;
+    CDatabaseCopy copy(kEntries);
     if (!copy.Ok()) {
         state.SkipWithError("no benchmark database");
         return;
     }
-    CBare bare(copy.Path());
+    CBareConnection bare(copy.Path());
     AppDatabase.SetPath(copy.Path());
     CBenchPrompts prompts;
     prompts.m_answer = AnswerYes;
@@ -230,12 +171,12 @@ void BM_DeleteRoleProgram(benchmark::State& state) {
 BENCHMARK(BM_DeleteRoleProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 void BM_DeleteRoleBaseline(benchmark::State& state) {
-    CDatabaseCopy copy;
+    CDatabaseCopy copy(kEntries);
     if (!copy.Ok()) {
         state.SkipWithError("no benchmark database");
         return;
     }
-    CBare bare(copy.Path());
+    CBareConnection bare(copy.Path());
     for (auto _ : state) {
         state.PauseTiming();
         const int role = bare.LinkedRole();
