@@ -68,7 +68,6 @@ void CWeekStrip::Show(const CTimeEntryRows& rows, const QDate& today) {
     m_today = day;
     m_minutes = rows.WeekMinutes(sunday);
     SetCurrent(m_current);
-    update();
 }
 
 QString CWeekStrip::DayName(int day) const {
@@ -115,8 +114,6 @@ void CWeekStrip::SetCurrent(int day) {
     const QDate date = CurrentDay();
     setAccessibleDescription(tr("%1: %2").arg(QLocale().toString(date, QLocale::LongFormat),
                                               HoursAndMinutes(m_minutes[size_t(m_current)])));
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
     update();
 }
 
