@@ -18,6 +18,7 @@
 #include <QCompleter>
 #include <QDialog>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QTest>
 
@@ -135,6 +136,20 @@ TEST_F(MainWindowPictures, EntryMenuOpen) {
     });
     CRecordListCtrl& list = *frame.View()->List();
     RightClick(list.viewport(), list.visualRect(list.model()->index(0, 2)).center());
+    frame.close();
+}
+
+// The Edit menu after the first entry was deleted: Undo names it, Redo is greyed.
+TEST_F(MainWindowPictures, EditMenuAfterADelete) {
+    CMainFrame frame;
+    ShowFilled(frame);
+    CScriptedPrompts prompts;
+    prompts.AnswerMessage(AnswerYes);
+    frame.View()->SetSelectedRow(0);
+    frame.OnCommand(ID_RECORD_DELETE);
+    QMenu& edit = *frame.menuBar()->actions().first()->menu();
+    edit.adjustSize();
+    SavePicture(edit, "main-edit-menu");
     frame.close();
 }
 
