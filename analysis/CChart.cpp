@@ -18,6 +18,9 @@ constexpr double kArcStep = 0.01;
 // The room between two legend lines, and between two labels side by side.
 constexpr int kLegendGap = 6;
 constexpr int kLabelSpacing = 4;
+// Bars with targets are scaled to a tenth more than the highest bar or target, so that the
+// highest mark stands clear of the chart's frame.
+constexpr float kTargetHeadroom = 1.1F;
 
 }  // namespace
 
@@ -42,6 +45,8 @@ void CChart::Draw() {
     } else if (m_chartType == Bar) {
         float highest = *std::max_element(m_values.begin(), m_values.end());
         for (const float target : m_targets) highest = std::max(highest, target);
+        if (HasTargets())
+            highest *= kTargetHeadroom;
         DrawBar(highest);
     } else if (m_chartType == Pie)
         DrawPie();

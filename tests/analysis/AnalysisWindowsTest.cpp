@@ -95,9 +95,11 @@ TEST(ChartWindow, TheTargetsOpenOnTheirBarsWithNeitherPieNorLine) {
     EXPECT_EQ(window.ChartType(), CChart::Bar);
     EXPECT_FALSE(Item(window, "Pie")->isEnabled());
     EXPECT_FALSE(Item(window, "Line")->isEnabled());
-    // The mark at the target's height: the top of the area, in the paper's ink.
+    // The mark at the target's height in the paper's ink, clear of the frame at the area's top:
+    // the area (35 to 265) is scaled to a tenth more than the target of 120.
     const QImage image = Paint(window);
-    EXPECT_EQ(LogicalPixel(window, image, QPoint(60, 35)), qRgb(0, 0, 0));
+    EXPECT_EQ(LogicalPixel(window, image, QPoint(60, 36)), qRgb(255, 255, 255));
+    EXPECT_EQ(LogicalPixel(window, image, QPoint(60, 55)), qRgb(0, 0, 0));
     EXPECT_EQ(LogicalPixel(window, image, QPoint(60, 200)), qRgb(255, 0, 0));
     window.close();
 }

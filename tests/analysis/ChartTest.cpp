@@ -411,9 +411,10 @@ TEST_F(ChartTest, TargetsAreBarsOfTheTimeDoneWithAMarkAcrossEachAtItsTarget) {
     chart.SetDevice(&device);
     chart.Reset();
     chart.Draw();
-    // The highest of the minutes done and the targets, B's 3 hours, reaches the top.
-    EXPECT_EQ(device.rects, QStringList({"5,188,120,265 #ff0000", "120,35,235,265 #00cc00",
-                                         "5,110,122,112 #000000", "118,187,235,189 #000000"}));
+    // The highest of the minutes done and the targets, B's 3 hours, reaches a tenth below the
+    // top (35), so that a mark there would stand clear of the frame.
+    EXPECT_EQ(device.rects, QStringList({"5,195,120,265 #ff0000", "120,55,235,265 #00cc00",
+                                         "5,124,122,126 #000000", "118,194,235,196 #000000"}));
     ASSERT_EQ(device.texts.size(), 2u);
     EXPECT_EQ(device.texts[0].text + u' ' + device.texts[1].text, "1:0 3:0");
 }
