@@ -68,7 +68,7 @@ int CCliCommand::Run(const QStringList& arguments) {
     if (!parser.parse(arguments))
         return BadUsage(parser.errorText());
     if (parser.isSet(help)) {
-        Print(parser.helpText());
+        Print(HelpText(parser));
         return ExitDone;
     }
     m_database = parser.value(database);
@@ -82,6 +82,11 @@ int CCliCommand::OpenDatabase(Access access) {
     const QString unusable = Unusable(CheckDatabase(AppDatabase), access != Access::Read, path);
     if (!unusable.isEmpty())
         return Fail(ExitDatabase, unusable);
+    // A command that writes brings a file of an older format up to date as the window's start
+    // does, a copy kept beside it; where that cannot be written the file is used as it is. One
+    // that reads, or only tries, leaves the file as it stands and reads it through the views.
+    if (access == Access::Write)
+        UpgradeDatabase(AppDatabase);
     CAdoRecordset rs(AppDatabase);
     LoadStartupState(rs, access == Access::Write);
     if (access == Access::Write) {
@@ -103,6 +108,17 @@ int CCliCommand::Fail(int code, const QString& message) {
 
 void CCliCommand::Print(const QString& text) {
     StandardOutput().write(text.toUtf8());
+}
+
+QString CCliCommand::HelpText(const QCommandLineParser& parser) {
+    // Qt names the program in the usage line as it was started, often by its full path.
+    QString text = parser.helpText();
+    const QString started = QCoreApplication::arguments().value(0);
+    const qsizetype lineEnd = text.indexOf(u'\n');
+    const qsizetype at = started.isEmpty() ? -1 : text.left(lineEnd).indexOf(started);
+    if (at >= 0)
+        text.replace(at, started.size(), QStringLiteral("kairova"));
+    return text;
 }
 
 QIODevice& CCliCommand::StandardOutput() {

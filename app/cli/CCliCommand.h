@@ -29,6 +29,8 @@ public:
     // Standard output, as UTF-8.
     static void Print(const QString& text);
     static QIODevice& StandardOutput();
+    // `parser`'s help, its usage line naming the program "kairova" however it was started.
+    static QString HelpText(const QCommandLineParser& parser);
 
 protected:
     // `details` tells the help more of what the command does than its one-line summary.
@@ -43,7 +45,8 @@ protected:
     // before the first change, and counters behind their tables are raised. Trial: a write that is
     // taken back (--dry-run), which leaves no copy and raises no counter.
     enum class Access { Read, Write, Trial };
-    // Points AppDatabase at the database and checks it, then loads the counters and the options;
+    // Points AppDatabase at the database and checks it, brings one of an older format up to date
+    // for a write, then loads the counters and the options;
     // ExitDone, or ExitDatabase after saying why the database cannot be used. The command line
     // never makes a database and takes no lock of the window's: SQLite's own locks, with the
     // connection's busy timeout, let it write beside a running window.

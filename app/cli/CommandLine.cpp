@@ -4,6 +4,7 @@
 #include "app/cli/CExportCommand.h"
 #include "app/cli/CImportCommand.h"
 #include "app/cli/CReportCommand.h"
+#include "app/cli/CTimerCommand.h"
 #include "platform/core/DebugOutput.h"
 
 #include <QCommandLineParser>
@@ -63,6 +64,7 @@ std::vector<std::unique_ptr<CCliCommand>> Commands() {
     commands.push_back(std::make_unique<CReportCommand>());
     commands.push_back(std::make_unique<CImportCommand>());
     commands.push_back(std::make_unique<CAddCommand>());
+    commands.push_back(std::make_unique<CTimerCommand>());
     return commands;
 }
 
@@ -122,7 +124,7 @@ int RunCommandLine(const QStringList& arguments) {
         return ExitDone;
     }
     if (parser.isSet(help)) {
-        CCliCommand::Print(parser.helpText());
+        CCliCommand::Print(CCliCommand::HelpText(parser));
         return ExitDone;
     }
     return CCliCommand::Fail(

@@ -980,6 +980,62 @@
         <source>Writes one of the analyses or trends.</source>
         <translation>Schreibt eine der Analysen oder einen der Verläufe.</translation>
     </message>
+    <message>
+        <source>Starts, stops or shows the timer.</source>
+        <translation>Startet, stoppt oder zeigt den Timer.</translation>
+    </message>
+    <message>
+        <source>start [LINE...] starts the timer for what the words of the one-line entry say (the description, @role, +person, #category...); status tells what runs and for how long; stop tells the entries the timer makes, one a day when it ran longer than a day, and with --yes stores them and ends the timer.</source>
+        <translation>start [ZEILE...] startet den Timer für das, was die Wörter des Einzeileneintrags sagen (die Beschreibung, @Rolle, +Person, #Kategorie...); status sagt, was läuft und wie lange; stop nennt die Einträge, die der Timer ergibt, einen je Tag, wenn er länger als einen Tag lief, und speichert sie mit --yes und beendet den Timer.</translation>
+    </message>
+    <message>
+        <source>stop: stores the timer&apos;s entries and ends it; without it, stop only tells what it would store.</source>
+        <translation>stop: speichert die Einträge des Timers und beendet ihn; ohne dies sagt stop nur, was es speichern würde.</translation>
+    </message>
+    <message>
+        <source>start, stop or status.</source>
+        <translation>start, stop oder status.</translation>
+    </message>
+    <message>
+        <source>start [LINE...]|stop|status</source>
+        <translation>start [ZEILE...]|stop|status</translation>
+    </message>
+    <message>
+        <source>--yes is an option of stop.</source>
+        <translation>--yes ist eine Option von stop.</translation>
+    </message>
+    <message>
+        <source>Give start, stop or status.</source>
+        <translation>Geben Sie start, stop oder status an.</translation>
+    </message>
+    <message>
+        <source>Not an action of the timer: %1</source>
+        <translation>Keine Aktion des Timers: %1</translation>
+    </message>
+    <message>
+        <source>Timer started at %1.</source>
+        <translation>Timer gestartet um %1.</translation>
+    </message>
+    <message>
+        <source>A timer is already running; kairova timer status tells what for.</source>
+        <translation>Ein Timer läuft bereits; kairova timer status sagt, wofür.</translation>
+    </message>
+    <message>
+        <source>No timer is running.</source>
+        <translation>Kein Timer läuft.</translation>
+    </message>
+    <message>
+        <source>The timer runs on; kairova timer stop --yes stores this and stops it.</source>
+        <translation>Der Timer läuft weiter; kairova timer stop --yes speichert dies und stoppt ihn.</translation>
+    </message>
+    <message>
+        <source>Timer: %1, since %2.</source>
+        <translation>Timer: %1, seit %2.</translation>
+    </message>
+    <message>
+        <source>Timer: %1 %2, since %3.</source>
+        <translation>Timer: %1 %2, seit %3.</translation>
+    </message>
 </context>
 <context>
     <name>CsvReader</name>

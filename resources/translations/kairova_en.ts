@@ -980,6 +980,62 @@
         <source>Writes one of the analyses or trends.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Starts, stops or shows the timer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start [LINE...] starts the timer for what the words of the one-line entry say (the description, @role, +person, #category...); status tells what runs and for how long; stop tells the entries the timer makes, one a day when it ran longer than a day, and with --yes stores them and ends the timer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop: stores the timer&apos;s entries and ends it; without it, stop only tells what it would store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start, stop or status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>start [LINE...]|stop|status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--yes is an option of stop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give start, stop or status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not an action of the timer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer started at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A timer is already running; kairova timer status tells what for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No timer is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The timer runs on; kairova timer stop --yes stores this and stops it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer: %1, since %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer: %1 %2, since %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CsvReader</name>

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <sqlite3.h>
 #include <vector>
 
 namespace {
@@ -16,6 +17,18 @@ using CommandLine = CliFixture;
 bool IsCommand(std::vector<const char*> arguments) {
     arguments.insert(arguments.begin(), "kairova");
     return IsCommandLine(int(arguments.size()), const_cast<char**>(arguments.data()));
+}
+
+// A file made with the schema of the first format, as the program's older versions made it, with
+// `sql` run after it.
+void MakeFormat1File(const QString& path, const char* sql) {
+    QFile schema(QStringLiteral(KAIROVA_FORMAT1_SCHEMA));
+    ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, schema.readAll().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
 }
 
 }  // namespace
@@ -35,10 +48,14 @@ TEST(CommandLineStart, QtsOwnOptionsAloneOpenTheWindow) {
 TEST_F(CommandLine, HelpAndVersion) {
     const CliRun help = Run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
+    // The program's name, not the path it was started by.
+    EXPECT_TRUE(help.out.startsWith("Usage: kairova [options] COMMAND [options]\n"))
+        << help.out.toStdString();
     for (const char* command : {"export", "report"}) EXPECT_TRUE(help.out.contains(command)) << command;
     const CliRun exportHelp = Run({"export", "--help"});
     EXPECT_EQ(exportHelp.exitCode, 0);
     EXPECT_TRUE(exportHelp.out.contains("--period <PERIOD>"));
+    EXPECT_TRUE(exportHelp.out.startsWith("Usage: kairova [options] export")) << exportHelp.out.toStdString();
     const CliRun version = Run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "Kairova " KAIROVA_VERSION "\n");
@@ -103,4 +120,40 @@ TEST_F(CommandLine, EachFailureHasItsExitCode) {
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
     }
+}
+
+// A file of the first format is read as it stands, and brought up to date, a copy kept, by the
+// first command that writes, as the window's start would.
+TEST_F(CommandLine, AFileOfTheFirstFormatIsUpgradedByAWrite) {
+    const QString path = m_env.Dir() + "/Old.cdb";
+    MakeFormat1File(
+        path,
+        "INSERT INTO Role VALUES (2, 'Developer', 1, '');"
+        "INSERT INTO TimeRegister (ID, Description, OccurTime, Duration) VALUES (1, 'Old', '2026-03-02', 45);"
+        "INSERT INTO RoleTime VALUES (1, 2, 1);"
+        "INSERT INTO Autonumber VALUES ('Role', 2), ('TimeRegister', 1), ('RoleTime', 1);");
+    const QString copy = m_env.Dir() + "/Old-format-1.cdb";
+    const auto onOld = [&](QStringList arguments) { return Run(arguments << "--database" << path); };
+    for (const QStringList& reading : {QStringList{"export"}, QStringList{"report", "role-total"},
+                                       QStringList{"add", "--dry-run", "1:00 New @Developer 2026-03-03"}}) {
+        SCOPED_TRACE(reading.join(u' ').toStdString());
+        const CliRun run = onOld(reading);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(copy));
+    }
+    EXPECT_TRUE(onOld({"report", "role-total", "--format", "csv"}).out.contains("Developer,0:45"));
+
+    const CliRun added = onOld({"add", "1:00 New @Developer 2026-03-03"});
+    ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
+    EXPECT_TRUE(QFile::exists(copy));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &stmt, nullptr);
+    EXPECT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(stmt, 0), 2);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    const CliRun report = onOld({"report", "role-total", "--format", "csv"});
+    EXPECT_TRUE(report.out.contains("Developer,1:45")) << report.out.toStdString();
 }
