@@ -9,10 +9,15 @@
 #include <QJsonObject>
 
 AnalysisTable AnalysisTableOf(int kind, const AnalysisResult& result) {
+    return AnalysisTableOf(kind, result.rows, result.stepHeadings, result.countLabel, result.durationLabel);
+}
+
+AnalysisTable AnalysisTableOf(int kind, const std::vector<AnalysisRow>& rows, const QStringList& steps,
+                              const QString& count, const QString& total) {
     AnalysisTable table;
-    table.count = result.countLabel;
-    table.total = result.durationLabel;
-    const ListColumns columns = ListColumnsOf(AnalysisKindOf(kind).columnSet, 0, result.stepHeadings);
+    table.count = count;
+    table.total = total;
+    const ListColumns columns = ListColumnsOf(AnalysisKindOf(kind).columnSet, 0, steps);
     QList<int> shown;
     for (int i = 0; i < int(columns.columns.size()); ++i) {
         const ListColumn& column = columns.columns[size_t(i)];
@@ -22,8 +27,8 @@ AnalysisTable AnalysisTableOf(int kind, const AnalysisResult& result) {
         table.headings << column.heading;
         table.rightAligned << column.rightAligned;
     }
-    table.rows.reserve(result.rows.size());
-    for (const AnalysisRow& row : result.rows) {
+    table.rows.reserve(rows.size());
+    for (const AnalysisRow& row : rows) {
         QStringList cells;
         for (const int column : shown) cells << AnalysisCellText(kind, row, column);
         table.rows.push_back(std::move(cells));

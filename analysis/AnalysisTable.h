@@ -21,6 +21,9 @@ struct AnalysisTable {
 
 // The table of a run of analysis `kind` with the labels the list shows below it.
 AnalysisTable AnalysisTableOf(int kind, const AnalysisResult& result);
+// The same of rows kept from a run: its rows, a trend's step headings and the two labels.
+AnalysisTable AnalysisTableOf(int kind, const std::vector<AnalysisRow>& rows, const QStringList& steps,
+                              const QString& count, const QString& total);
 
 // As CSV: a header of the headings, then the rows (RFC 4180, UTF-8).
 QByteArray AnalysisCsv(const AnalysisTable& table);

@@ -24,3 +24,7 @@ bool CBenchPrompts::OpenUrl(const QUrl&) {
 }
 
 void CBenchPrompts::ShowInputPanel() {}
+
+QString CBenchPrompts::SaveFileName(QWidget*, const QString&, const QString&, const QStringList&) {
+    return QString();
+}

@@ -6,7 +6,7 @@
 
 // The benchmarks' prompt handler: each modal dialog is shown and handed to a script, which
 // fills it and presses its buttons; every question gets one answer; menus, links and the input
-// panel do nothing.
+// panel do nothing, and a save dialog is cancelled.
 class CBenchPrompts : public CPromptHandler {
 public:
     std::function<void(QDialog&)> m_script;
@@ -18,4 +18,6 @@ public:
                    MsgButtons buttons) override;
     bool OpenUrl(const QUrl& url) override;
     void ShowInputPanel() override;
+    QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                         const QStringList& filters) override;
 };

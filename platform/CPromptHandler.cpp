@@ -2,10 +2,12 @@
 
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 
@@ -37,6 +39,12 @@ QMessageBox::StandardButtons ToQtButtons(MsgButtons buttons) {
             break;
     }
     return QMessageBox::Ok;
+}
+
+// The ending a filter such as "CSV files (*.csv)" gives a name typed without one.
+QString FilterSuffix(const QString& filter) {
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    return pattern.match(filter).captured(1);
 }
 
 int ToAnswer(int qtButton) {
@@ -84,4 +92,16 @@ bool CDesktopPrompts::OpenUrl(const QUrl& url) {
 
 void CDesktopPrompts::ShowInputPanel() {
     QGuiApplication::inputMethod()->show();
+}
+
+QString CDesktopPrompts::SaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                                      const QStringList& filters) {
+    QFileDialog dialog(parent, caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(FilterSuffix(filters.value(0)));
+    dialog.selectFile(suggested);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(FilterSuffix(filter)); });
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }

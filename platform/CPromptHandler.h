@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 class QAction;
@@ -27,6 +28,10 @@ public:
                            MsgButtons buttons) = 0;
     virtual bool OpenUrl(const QUrl& url) = 0;
     virtual void ShowInputPanel() = 0;
+    // The name of a file to write, chosen in a save dialog that starts at `suggested` and offers
+    // `filters` ("CSV files (*.csv)"); empty when cancelled.
+    virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                                 const QStringList& filters) = 0;
 };
 
 class CDesktopPrompts : public CPromptHandler {
@@ -37,4 +42,6 @@ public:
                    MsgButtons buttons) override;
     bool OpenUrl(const QUrl& url) override;
     void ShowInputPanel() override;
+    QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                         const QStringList& filters) override;
 };

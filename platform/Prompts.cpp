@@ -50,6 +50,11 @@ void ShowInputPanel() {
     Handler().ShowInputPanel();
 }
 
+QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                     const QStringList& filters) {
+    return Handler().SaveFileName(parent, caption, suggested, filters);
+}
+
 void SetHandler(CPromptHandler* handler) {
     Installed() = handler;
 }

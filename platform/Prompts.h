@@ -12,6 +12,9 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption, Msg
                MsgButtons buttons = MsgButtons::Ok);
 bool OpenUrl(const QUrl& url);
 void ShowInputPanel();
+// A save dialog's file name; empty when cancelled.
+QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                     const QStringList& filters);
 
 // Replaces the handler (tests); nullptr restores the desktop one. The caller keeps ownership.
 void SetHandler(CPromptHandler* handler);

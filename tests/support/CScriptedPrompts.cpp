@@ -44,15 +44,15 @@ CScriptedPrompts::~CScriptedPrompts() {
 }
 
 void CScriptedPrompts::AnswerMessage(int answer) {
-    m_steps.append(Step{Kind::Message, answer, {}, {}});
+    m_steps.append(Step{Kind::Message, answer, {}, {}, {}});
 }
 
 void CScriptedPrompts::OnDialog(std::function<void(QDialog&)> script) {
-    m_steps.append(Step{Kind::Dialog, 0, std::move(script), {}});
+    m_steps.append(Step{Kind::Dialog, 0, std::move(script), {}, {}});
 }
 
 void CScriptedPrompts::OnMenu(std::function<QAction*(QMenu&)> script) {
-    m_steps.append(Step{Kind::Menu, 0, {}, std::move(script)});
+    m_steps.append(Step{Kind::Menu, 0, {}, std::move(script), {}});
 }
 
 void CScriptedPrompts::ChooseMenuItem(const QString& text) {
@@ -61,6 +61,10 @@ void CScriptedPrompts::ChooseMenuItem(const QString& text) {
         EXPECT_NE(action, nullptr) << "no menu item " << text.toStdString();
         return action;
     });
+}
+
+void CScriptedPrompts::AnswerFileName(const QString& fileName) {
+    m_steps.append(Step{Kind::FileName, 0, {}, {}, fileName});
 }
 
 QStringList CScriptedPrompts::MessageTexts() const {
@@ -145,6 +149,16 @@ bool CScriptedPrompts::OpenUrl(const QUrl& url) {
 
 void CScriptedPrompts::ShowInputPanel() {
     m_shown.append(Shown{Kind::InputPanel, QString(), QString()});
+}
+
+QString CScriptedPrompts::SaveFileName(QWidget*, const QString& caption, const QString& suggested,
+                                       const QStringList& filters) {
+    m_shown.append(Shown{Kind::FileName, caption, (QStringList{suggested} + filters).join(u'\n')});
+    RunModalLoop();
+    Step step;
+    if (!TakeStep(Kind::FileName, QStringLiteral("save dialog \"%1\"").arg(caption), step))
+        return QString();
+    return step.fileName;
 }
 
 QAction* CScriptedPrompts::FindAction(QMenu& menu, const QString& text) {

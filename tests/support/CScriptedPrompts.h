@@ -15,11 +15,13 @@
 // fails the test too.
 class CScriptedPrompts : public CPromptHandler {
 public:
-    enum class Kind { Message, Dialog, Menu, Url, InputPanel };
+    enum class Kind { Message, Dialog, Menu, Url, InputPanel, FileName };
     struct Shown {
         Kind kind;
         QString caption;  // message caption, dialog window title
-        QString text;     // message text, dialog class name, menu item texts joined by '|', URL
+        // message text, dialog class name, menu item texts joined by '|', URL, the file name
+        // suggested and the filters, each on a line of its own
+        QString text;
         MsgIcon icon = MsgIcon::None;
         MsgButtons buttons = MsgButtons::Ok;
     };
@@ -38,6 +40,8 @@ public:
     void OnMenu(std::function<QAction*(QMenu&)> script);
     // The next pop-up menu: the item with this text (mnemonic marks ignored) is chosen.
     void ChooseMenuItem(const QString& text);
+    // The next save dialog is answered with `fileName` (empty: cancelled).
+    void AnswerFileName(const QString& fileName);
 
     const QList<Shown>& Prompts() const { return m_shown; }
     QStringList MessageTexts() const;
@@ -50,6 +54,8 @@ public:
                    MsgButtons buttons) override;
     bool OpenUrl(const QUrl& url) override;
     void ShowInputPanel() override;
+    QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                         const QStringList& filters) override;
 
     // Finds an action by text in `menu` and its sub-menus (mnemonic marks ignored).
     static QAction* FindAction(QMenu& menu, const QString& text);
@@ -60,6 +66,7 @@ private:
         int answer = 0;
         std::function<void(QDialog&)> dialog;
         std::function<QAction*(QMenu&)> menu;
+        QString fileName;
     };
     bool TakeStep(Kind kind, const QString& what, Step& step);
 

@@ -44,7 +44,7 @@ TEST_F(MainFrame, MenusToolBarAndTips) {
     EXPECT_EQ(frame.Action(ID_EDIT_REDO)->shortcuts().mid(0, 2),
               QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
     EXPECT_EQ(ActionTexts(menus[1]->menu()->actions()),
-              QStringList({"&Search", "-", "&Analyze", "Show &chart"}));
+              QStringList({"&Search", "-", "&Analyze", "Show &chart", "-", "&Export..."}));
     EXPECT_EQ(ActionTexts(menus[2]->menu()->actions()),
               QStringList({"Start &timer", "-", "&About Kairova...", "&Help", "-", "&Options"}));
 
@@ -59,6 +59,7 @@ TEST_F(MainFrame, MenusToolBarAndTips) {
     EXPECT_EQ(tips, QStringList({"New", "Start timer", "Search", "Show chart", "Help"}));
     EXPECT_EQ(frame.Action(ID_FILE_NEW)->shortcut(), QKeySequence("Ctrl+N"));
     EXPECT_EQ(frame.Action(ID_TIMER)->shortcut(), QKeySequence("Ctrl+T"));
+    EXPECT_EQ(frame.Action(ID_REPORT_EXPORT)->shortcut(), QKeySequence("Ctrl+E"));
 
     frame.show();
     QList<int> gaps;

@@ -7,6 +7,8 @@ AnalysisResult CAnalysisRows::Fill(int kind, const CPeriod& period, const QDateT
     AnalysisResult result = RunAnalysis(kind, period, now);
     m_rows = std::move(result.rows);
     m_steps = result.stepHeadings;
+    m_countLabel = result.countLabel;
+    m_totalLabel = result.durationLabel;
     m_kind = kind;
     m_chartKind = result.shownKind;
     return result;
@@ -15,6 +17,12 @@ AnalysisResult CAnalysisRows::Fill(int kind, const CPeriod& period, const QDateT
 void CAnalysisRows::Clear() {
     std::vector<AnalysisRow>().swap(m_rows);
     m_steps.clear();
+    m_countLabel.clear();
+    m_totalLabel.clear();
+}
+
+AnalysisTable CAnalysisRows::Table() const {
+    return AnalysisTableOf(m_kind, m_rows, m_steps, m_countLabel, m_totalLabel);
 }
 
 QStringList CAnalysisRows::ColumnTexts(int column) const {

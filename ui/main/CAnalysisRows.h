@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisResult.h"
 #include "analysis/AnalysisRow.h"
+#include "analysis/AnalysisTable.h"
 #include "ui/main/ListCells.h"
 
 #include <QDateTime>
@@ -29,6 +30,9 @@ public:
     // shows (a trend of weeks over a long period is shown in months).
     const QStringList& Steps() const { return m_steps; }
     int ChartKind() const { return m_chartKind; }
+    // The visible columns' headings and cells and the two labels below the list, as the command
+    // line's report writes them.
+    AnalysisTable Table() const;
 
     QString CellText(int row, int column) const override;
     int RowStatus(int row) const override;
@@ -36,6 +40,8 @@ public:
 private:
     std::vector<AnalysisRow> m_rows;
     QStringList m_steps;
+    QString m_countLabel;
+    QString m_totalLabel;
     int m_kind = -1;
     int m_chartKind = -1;
 };

@@ -104,6 +104,7 @@ void CMainFrame::BuildActions() {
     AddCommand(ID_REPORT_ANALYZE, QStringLiteral("analyze"), tr("&Analyze"), tr("Analyze"));
     AddCommand(ID_REPORT_SHOW_CHART, QStringLiteral("chart"), tr("Show &chart"), tr("Show chart"),
                QStringLiteral("chart"));
+    AddCommand(ID_REPORT_EXPORT, QStringLiteral("export"), tr("&Export..."), tr("Export"));
     AddCommand(ID_APP_ABOUT, QStringLiteral("about"), tr("&About Kairova..."), tr("About Kairova"));
     AddCommand(ID_TOOLS_HELP, QStringLiteral("help"), tr("&Help"), tr("Help"), QStringLiteral("help"));
     AddCommand(ID_TOOLS_OPTIONS, QStringLiteral("options"), tr("&Options"), tr("Options"));
@@ -115,6 +116,7 @@ void CMainFrame::BuildActions() {
         redo.insert(1, QKeySequence(Qt::CTRL | Qt::Key_Y));
     Action(ID_EDIT_REDO)->setShortcuts(redo);
     Action(ID_REPORT_SEARCH)->setShortcuts(Keys(Qt::CTRL | Qt::Key_F, QKeySequence::Find));
+    Action(ID_REPORT_EXPORT)->setShortcut(Qt::CTRL | Qt::Key_E);
     Action(ID_TOOLS_HELP)->setShortcuts(Keys(Qt::Key_F1, QKeySequence::HelpContents));
 
     // A desktop window closes with Ctrl+Q like its neighbours.
@@ -148,6 +150,8 @@ void CMainFrame::BuildMenus() {
     report->addSeparator();
     report->addAction(Action(ID_REPORT_ANALYZE));
     report->addAction(Action(ID_REPORT_SHOW_CHART));
+    report->addSeparator();
+    report->addAction(Action(ID_REPORT_EXPORT));
 
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     tools->setObjectName(QStringLiteral("toolsMenu"));

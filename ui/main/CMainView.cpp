@@ -200,6 +200,9 @@ bool CMainView::OnCommand(int command) {
         case ID_REPORT_SHOW_CHART:
             OnShowChart();
             return true;
+        case ID_REPORT_EXPORT:
+            OnExport();
+            return true;
         case ID_TOOLS_OPTIONS:
             OnOptions();
             return true;

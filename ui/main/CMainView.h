@@ -72,6 +72,8 @@ public:
     void OnSearch();
     void OnAnalyze();
     void OnShowChart();
+    // Writes what the list shows to a file chosen in a save dialog, CSV or JSON by its name.
+    void OnExport();
     void OnOptions();
     // Takes back the newest change of the window, or makes the newest undone one again, and
     // shows the file as it then is.

@@ -1,5 +1,6 @@
-// The main view's record commands (new, edit, delete, undo and redo) and its search. Every change
-// they make is recorded as it is made, for Undo.
+// The main view's record commands (new, edit, delete, undo and redo), its search and its
+// export. Every change they make is recorded as it is made, for Undo.
+#include "analysis/AnalysisKinds.h"
 #include "analysis/AnalysisText.h"
 #include "app/settings/AppState.h"
 #include "data/CAdoConnection.h"
@@ -19,12 +20,47 @@
 #include "ui/main/CMainListModel.h"
 #include "ui/main/CMainView.h"
 #include "ui/main/CSearchDlg.h"
+#include "ui/main/ListFileExport.h"
 #include "ui/main/list/CRecordListCtrl.h"
 #include "ui/main/list/Commands.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QStandardPaths>
 
 #include <memory>
+
+namespace {
+
+// The name the save dialog of Export offers for the list of `mode`, in the documents folder: the
+// command line's words for what it holds.
+QString ExportFileName(WorkingMode mode, int analysisKind) {
+    QString name;
+    switch (mode) {
+        case WorkingMode::TimeRegister:
+            name = QStringLiteral("entries");
+            break;
+        case WorkingMode::SearchResults:
+            name = QStringLiteral("search-results");
+            break;
+        case WorkingMode::Categories:
+            name = QStringLiteral("categories");
+            break;
+        case WorkingMode::Roles:
+            name = QStringLiteral("roles");
+            break;
+        case WorkingMode::People:
+            name = QStringLiteral("people");
+            break;
+        case WorkingMode::Analysis:
+            name = AnalysisKindName(analysisKind);
+            break;
+    }
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(name + QStringLiteral(".csv"));
+}
+
+}  // namespace
 
 void CMainView::NewTimeEntry() {
     NewTimeEntryFrom({});
@@ -248,4 +284,39 @@ void CMainView::OnSearch() {
         return;
     dialog.Condition(m_searchCondition, m_searchParams);
     SetWorkingMode(ID_MODE_SEARCH_RESULTS);
+}
+
+void CMainView::OnExport() {
+    const QString path =
+        Prompts::SaveFileName(window(), tr("Export"), ExportFileName(CurrentMode, m_analysisKind),
+                              {tr("CSV files (*.csv)"), tr("JSON files (*.json)")});
+    if (path.isEmpty())
+        return;
+    CWaitCursor wait;
+    const bool search = CurrentMode == WorkingMode::SearchResults;
+    ListFileResult result = ListFileResult::Written;
+    switch (CurrentMode) {
+        case WorkingMode::TimeRegister:
+        case WorkingMode::SearchResults:
+            result =
+                WriteEntriesFile(path, TimeEntryCondition(search), search ? m_searchParams : QStringList());
+            break;
+        case WorkingMode::Categories:
+            result = WriteNamedListFile(path, NamedList::Categories);
+            break;
+        case WorkingMode::Roles:
+            result = WriteNamedListFile(path, NamedList::Roles);
+            break;
+        case WorkingMode::People:
+            result = WriteNamedListFile(path, NamedList::People);
+            break;
+        case WorkingMode::Analysis:
+            result = WriteAnalysisFile(path, m_analysisKind, m_analysisRows.Table());
+            break;
+    }
+    if (result == ListFileResult::ReadFailed)
+        Prompts::MessageBox(this, LoadString(IDS_DATABASE_ERROR), LoadString(IDS_WARNING), MsgIcon::Stop);
+    else if (result == ListFileResult::WriteFailed)
+        Prompts::MessageBox(this, tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)),
+                            LoadString(IDS_WARNING), MsgIcon::Stop);
 }

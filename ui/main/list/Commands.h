@@ -26,6 +26,7 @@ enum Command {
     ID_TIMER = 32815,             // starts the timer, or stops the one running
     ID_RECORD_CONTINUE = 32816,   // starts the timer for what a time entry was for
     ID_RECORD_DUPLICATE = 32817,  // a new entry like a time entry, dated today
+    ID_REPORT_EXPORT = 32818,     // writes what the list shows to a file
 };
 
 // The working-mode menu's command of a mode, and the mode of one of its commands.
