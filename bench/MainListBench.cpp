@@ -110,7 +110,7 @@ void BM_RefreshListAgainstBareWalk(benchmark::State& state) {
     const double firstProgram = RefreshMs(view);
     const long after = HeapInUse();
     const long residentAfter = ResidentBytes();
-    const double rows = double(view.TimeRows().size());
+    const double rows = double(view.TimeRows().Count());
     sqlite3* db = nullptr;
     sqlite3_open_v2(AppDatabase.Path().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     long bareRows = 0;

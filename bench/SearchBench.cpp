@@ -83,7 +83,7 @@ void BM_Search(benchmark::State& state) {
         state.SetIterationTime(programSeconds);
         program += programSeconds;
         baseline += baselineSeconds;
-        found = long(view.TimeRows().size());
+        found = long(view.TimeRows().Count());
     }
     Prompts::SetHandler(nullptr);
     AppDatabase.SetPath(QString());

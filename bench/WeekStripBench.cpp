@@ -96,9 +96,8 @@ void BM_WeekStripOnRebuild(benchmark::State& state) {
     AppSettings.weekStrip = true;
     view.RefreshList(WorkingMode::TimeRegister);
     CWeekStrip& strip = *view.WeekStrip();
-    CAdoRecordset rs(AppDatabase);
     CTimeEntryRows rows;
-    rows.Fill(rs, view.Period().Condition(Clock::Now()), {});
+    rows.Fill(view.Period().Condition(Clock::Now()), {});
     QImage stripImage(strip.size(), QImage::Format_ARGB32_Premultiplied);
     std::vector<double> alone;
     for (int run = 0; run < 15; ++run) {
@@ -107,13 +106,13 @@ void BM_WeekStripOnRebuild(benchmark::State& state) {
             Paint(strip, stripImage);
         }));
     }
-    state.counters["week_rows"] = double(view.TimeRows().size());
+    state.counters["week_rows"] = double(view.TimeRows().Count());
     state.counters["with_strip_ms"] = Median(with);
     state.counters["without_strip_ms"] = Median(without);
     state.counters["strip_cost_ms"] = Median(costs);
     state.counters["strip_cost_max_ms"] = *std::max_element(costs.begin(), costs.end());
     state.counters["strip_alone_ms"] = Median(alone);
-    if (strip.isHidden() || view.TimeRows().empty())
+    if (strip.isHidden() || view.TimeRows().Count() == 0)
         state.SkipWithError("the week shows no entries");
     view.close();
 }

@@ -75,6 +75,27 @@ QString NumberText(qint64 value) {
     return value >= 0 && value <= kShared ? shared[value] : QString::number(value);
 }
 
+int BindValue(sqlite3_stmt* stmt, int index, const QVariant& value) {
+    switch (value.typeId()) {
+        case QMetaType::UnknownType:
+            return sqlite3_bind_null(stmt, index);
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+            return sqlite3_bind_int64(stmt, index, value.toLongLong());
+        case QMetaType::Double:
+            return sqlite3_bind_double(stmt, index, value.toDouble());
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            return sqlite3_bind_blob64(stmt, index, bytes.constData(), sqlite3_uint64(bytes.size()),
+                                       SQLITE_TRANSIENT);
+        }
+        default: {
+            const QByteArray text = value.toString().toUtf8();
+            return sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+    }
+}
+
 }  // namespace
 
 CAdoRecordset::CAdoRecordset(CAdoConnection& connection) : m_connection(connection) {}
@@ -84,6 +105,10 @@ CAdoRecordset::~CAdoRecordset() {
 }
 
 bool CAdoRecordset::Open(const QString& sql, const QStringList& params) {
+    return OpenValues(sql, QVariantList(params.begin(), params.end()));
+}
+
+bool CAdoRecordset::OpenValues(const QString& sql, const QVariantList& params) {
     Close();
     m_lastError = 0;
     m_rowsChanged = 0;
@@ -124,10 +149,7 @@ bool CAdoRecordset::Open(const QString& sql, const QStringList& params) {
     m_keepable = rc == SQLITE_OK;
     if (rc == SQLITE_OK && sqlite3_bind_parameter_count(m_stmt) != params.size())
         rc = SQLITE_RANGE;
-    for (int i = 0; rc == SQLITE_OK && i < params.size(); ++i) {
-        const QByteArray value = params[i].toUtf8();
-        rc = sqlite3_bind_text(m_stmt, i + 1, value.constData(), int(value.size()), SQLITE_TRANSIENT);
-    }
+    for (int i = 0; rc == SQLITE_OK && i < params.size(); ++i) rc = BindValue(m_stmt, i + 1, params[i]);
     if (rc != SQLITE_OK) {
         m_lastError = rc;
         TraceComError(rc);
@@ -242,6 +264,26 @@ QDate CAdoRecordset::GetFieldDay(int index) {
     const qint64 key =
         StoredDateKey(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
     return key < 0 ? QDate() : QDate(int(key / 10000), int(key / 100 % 100), int(key % 100));
+}
+
+QVariant CAdoRecordset::GetFieldValue(int index) {
+    if (!m_open || !m_hasRow || index < 0 || index >= m_columns)
+        return QVariant();
+    sqlite3_value* value = sqlite3_column_value(m_stmt, index);
+    switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER:
+            return qint64(sqlite3_value_int64(value));
+        case SQLITE_FLOAT:
+            return sqlite3_value_double(value);
+        case SQLITE_TEXT:
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                                     sqlite3_value_bytes(value));
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char*>(sqlite3_value_blob(value)),
+                              sqlite3_value_bytes(value));
+        default:
+            return QVariant();
+    }
 }
 
 void CAdoRecordset::KeepDateTextsFor(const QString& picture) {

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     // Runs `sql` (SELECT, INSERT or DELETE), closing the previous result first. `params` are
     // bound to the `?` marks in order, as text. Returns the is-open flag.
     bool Open(const QString& sql, const QStringList& params = {});
+    // The same with each value bound as its type: an integer, a real, a text, a byte array as a
+    // blob, and a null QVariant as NULL.
+    bool OpenValues(const QString& sql, const QVariantList& params);
     bool IsOpen() const { return m_open; }
     bool MoveFirst();
     bool MoveNext();
@@ -42,6 +46,8 @@ public:
     // The day of a column stored as 'YYYY-MM-DD', read from the stored text without its list form
     // (the trends read a day per entry this way); an invalid date for any other value.
     QDate GetFieldDay(int index);
+    // The value as it is stored, of its own type (DATE columns too), as OpenValues binds it.
+    QVariant GetFieldValue(int index);
     // 0: the store does not know the count of a forward-only result before it is walked.
     int GetRecordCount() const { return 0; }
     bool Close();

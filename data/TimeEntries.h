@@ -1,10 +1,14 @@
 #pragma once
 
+#include "data/EntryDays.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
+#include <optional>
 
 class CAdoRecordset;
 
@@ -46,8 +50,48 @@ struct ListedEntry {
     int status = 0;
 };
 
-// Hands the entries that pass `condition` to `take` in list order: by day, importance and ID.
-// `condition` is a WHERE clause on TimeRegister (" WHERE ..."), or empty for every entry, whose `?`
-// marks are bound to `params`. False when the query did not open.
-bool ListEntries(CAdoRecordset& rs, const QString& condition, const QStringList& params,
-                 const std::function<void(ListedEntry&)>& take);
+// Where an entry stands in the lists' order (by day, importance and ID, as the TimeRegisterByDate
+// index holds them): the day and the importance as stored, of whatever type, and the ID.
+struct EntryKey {
+    QVariant day;
+    QVariant importance;
+    qint64 id = 0;
+};
+
+// The entries a list shows: those that pass `condition`, a WHERE clause on TimeRegister
+// (" WHERE ...") or empty for every entry, whose `?` marks are bound to `params`.
+struct EntryListing {
+    QString condition;
+    QStringList params;
+};
+
+// A stretch of a listing: its entries after `after` and before `before` (either open), walked
+// from its start or, `fromEnd`, from its end backwards.
+struct EntryStretch {
+    std::optional<EntryKey> after;
+    std::optional<EntryKey> before;
+    bool fromEnd = false;
+};
+
+// Hands the first `limit` entries of the stretch (all with a negative limit) to `take` with their
+// keys, in the order it is walked. False when the query did not open.
+bool ListEntryPage(CAdoRecordset& rs, const EntryListing& listing, const EntryStretch& stretch, int limit,
+                   const std::function<void(ListedEntry&, const EntryKey&)>& take);
+
+// The key of the `count`th entry of the stretch in the order it is walked (reading keys alone);
+// nothing when it holds fewer or the query did not open.
+std::optional<EntryKey> SkipEntries(CAdoRecordset& rs, const EntryListing& listing,
+                                    const EntryStretch& stretch, qint64 count);
+
+// How many entries a listing shows and their minutes added up as the list adds them (a sum past 64
+// bits stops at the largest value).
+struct EntryCount {
+    qint64 entries = 0;
+    qint64 minutes = 0;
+};
+
+// The count of `listing`. Given `days`, the days of a listing that has no other condition, the
+// whole months among them are read from the file's kept totals when it has them. Nothing when the
+// query failed.
+std::optional<EntryCount> CountEntries(CAdoRecordset& rs, const EntryListing& listing,
+                                       const EntryDays* days = nullptr);

@@ -60,10 +60,10 @@ protected:
 
     // New and Delete through the view, keeping count of what is stored.
     QStringList NewEntry(const QString& description, const QString& role = QString()) {
-        const size_t listed = m_view->TimeRows().size();
+        const int listed = m_view->TimeRows().Count();
         const QStringList said = NewEntryThrough(*m_view, description, role);
-        if (m_view->TimeRows().size() > listed)
-            m_saved << m_view->TimeRows().back().id;
+        if (m_view->TimeRows().Count() > listed)
+            m_saved << m_view->TimeRows().IdAt(listed);
         if (!role.isEmpty() && said.value(0) == Said(IDS_ATTENTION, IDS_CREATE_ROLE) &&
             said.value(1) != Said(IDS_WARNING, IDS_ROLE_FAILED))
             m_roles << int(role.size());
@@ -71,7 +71,7 @@ protected:
     }
 
     QStringList DeleteFirst() {
-        const int id = m_view->TimeRows().front().id;
+        const int id = int(m_view->TimeRows().IdAt(0));
         const QStringList said = DeleteFirstThrough(*m_view);
         if (said == QStringList(Said(IDS_ATTENTION, IDS_DELETE_QUESTION)))
             m_saved.removeAll(id);
@@ -203,7 +203,7 @@ TEST_F(DiskFull, AnyFileSizeLimitKeepsTheLastCommittedState) {
         CFileSizeLimit limit(bytes);
         ASSERT_TRUE(limit.IsSet());
         NewEntry(kBigText, QStringLiteral("role %1").arg(bytes));
-        if (m_saved.size() > 20 && !m_view->TimeRows().empty())
+        if (m_saved.size() > 20 && m_view->TimeRows().Count() > 0)
             DeleteFirst();
         limit.Lift();
         ExpectOnlyCommittedChanges();

@@ -304,10 +304,9 @@ QString CMainView::DurationText(qint64 minutes) {
     return MinutesTotal(minutes);
 }
 
-void CMainView::ClearRows(WorkingMode mode) {
+void CMainView::ClearRows() {
     m_model->SetRowCount(0);
-    // The entries keep their room when the same list is filled again.
-    m_timeRows.Clear(ListsTimeEntries(mode));
+    m_timeRows.Clear();
     m_namedRows.Clear();
     m_analysisRows.Clear();
     m_selectedRow = -1;
@@ -316,7 +315,7 @@ void CMainView::ClearRows(WorkingMode mode) {
 void CMainView::RefreshList(WorkingMode mode) {
     ListDirty = false;
     CWaitCursor wait;
-    ClearRows(mode);
+    ClearRows();
     m_list->setUpdatesEnabled(false);
     m_list->SetStrips(AppSettings.colorStrips);
     bool filled = true;
@@ -354,8 +353,9 @@ QString CMainView::TimeEntryCondition(bool withSearch) const {
 }
 
 bool CMainView::FillTimeEntries(bool withSearch) {
-    const std::optional<qint64> minutes = m_timeRows.Fill(m_listRecordset, TimeEntryCondition(withSearch),
-                                                          withSearch ? m_searchParams : QStringList());
+    const std::optional<qint64> minutes =
+        withSearch ? m_timeRows.Fill(TimeEntryCondition(true), m_searchParams)
+                   : m_timeRows.Fill(TimeEntryCondition(false), {}, m_period.Days(Clock::Now()));
     if (!minutes)
         return false;
     ShowRows(m_timeRows.Count(), m_timeRows.CountText(), DurationText(*minutes));

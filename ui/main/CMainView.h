@@ -108,7 +108,7 @@ public:
     QMenu* ModeMenu() const { return m_modeMenu; }
     QMenu* PeriodMenu() const { return m_periodMenu; }
     // The rows of the Time Register or Search results list.
-    const std::vector<TimeEntryRow>& TimeRows() const { return m_timeRows.Rows(); }
+    const CTimeEntryRows& TimeRows() const { return m_timeRows; }
 
     // The period of the time-entry lists and the analyses; a change shows at the next rebuild.
     CPeriod& Period() { return m_period; }
@@ -141,8 +141,8 @@ private:
     void BuildMenus();
     void ShowFilterItem();
     void RebuildIfDirty();
-    // Empties the list before a rebuild for `mode`.
-    void ClearRows(WorkingMode mode);
+    // Empties the list before a rebuild.
+    void ClearRows();
     // The rows of the current mode, which the list shows.
     const ListCells& ShownRows() const;
     // The period's condition on the entries, with the search's in the Search results.

@@ -218,8 +218,7 @@ bool CMainView::DeleteRecord(int row) const {
 }
 
 QString CMainView::RowName(int row) const {
-    return ListsTimeEntries(CurrentMode) ? m_timeRows.Rows()[size_t(row)].description
-                                         : m_namedRows.ItemName(row);
+    return ListsTimeEntries(CurrentMode) ? m_timeRows.CellText(row, 2) : m_namedRows.ItemName(row);
 }
 
 void CMainView::Undo() {
@@ -246,7 +245,7 @@ std::optional<NamedEntry> CMainView::SelectedEntry() const {
     CAdoRecordset rs(AppDatabase);
     std::optional<NamedEntry> found;
     ListNamedEntries(rs, QStringLiteral(" WHERE TimeRegister.ID = ?"),
-                     {QString::number(m_timeRows.Rows()[row].id)},
+                     {QString::number(m_timeRows.IdAt(row))},
                      [&found](qint64, const NamedEntry& entry) { found = entry; });
     return found;
 }

@@ -2,12 +2,16 @@
 
 #include "analysis/AnalysisText.h"
 #include "app/settings/AppSettings.h"
+#include "data/CAdoConnection.h"
+#include "data/CAdoRecordset.h"
 #include "data/DeleteCascade.h"
 #include "data/ShortDate.h"
 #include "data/TimeEntries.h"
 #include "ui/edit/TimeEntrySave.h"
+#include "ui/main/RowNumbers.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -25,49 +29,61 @@ TimeEntryRow RowOf(const SavedEntry& saved) {
 
 }  // namespace
 
-std::optional<qint64> CTimeEntryRows::Fill(CAdoRecordset& rs, const QString& condition,
-                                           const QStringList& params) {
-    m_rows.clear();
-    const bool alterColor = AppSettings.alterColor;
-    qint64 total = 0;
-    const bool listed = ListEntries(rs, condition, params, [&](ListedEntry& entry) {
-        TimeEntryRow row;
-        row.id = entry.id;
-        row.date = std::move(entry.dayText);
-        row.description = std::move(entry.description);
-        row.minutes = entry.minutes;
-        if (alterColor)
-            row.status = entry.status >= 0 && entry.status <= 3 ? uint8_t(entry.status) : 0;
-        total = AddMinutes(total, row.minutes);
-        m_rows.push_back(std::move(row));
-    });
-    if (m_rows.empty())
-        m_rows.shrink_to_fit();
-    if (!listed)
+std::optional<qint64> CTimeEntryRows::Fill(const QString& condition, const QStringList& params,
+                                           const std::optional<EntryDays>& days) {
+    Clear();
+    EntryListing listing{condition, params};
+    CAdoRecordset rs(AppDatabase);
+    const std::optional<EntryCount> count = CountEntries(rs, listing, days ? &*days : nullptr);
+    if (!count || !m_pages.Reset(std::move(listing), int(std::min<qint64>(count->entries, INT_MAX))))
         return std::nullopt;
-    return total;
+    return count->minutes;
 }
 
-void CTimeEntryRows::Clear(bool keepRoom) {
-    m_rows.clear();
-    if (!keepRoom)
-        m_rows.shrink_to_fit();
+void CTimeEntryRows::Clear() {
+    m_pages.Clear();
+    std::vector<TimeEntryRow>().swap(m_added);
+    m_edited.clear();
 }
 
 void CTimeEntryRows::Append(const SavedEntry& saved) {
-    m_rows.push_back(RowOf(saved));
+    m_added.push_back(RowOf(saved));
 }
 
 void CTimeEntryRows::Update(int row, const SavedEntry& saved) {
-    m_rows[size_t(row)] = RowOf(saved);
+    if (row >= m_pages.Count())
+        m_added[size_t(row - m_pages.Count())] = RowOf(saved);
+    else
+        m_edited[row] = RowOf(saved);
 }
 
 bool CTimeEntryRows::DeleteEntry(int row) const {
-    return DeleteWithDependants(DeleteKind::TimeEntry, m_rows[size_t(row)].IdText());
+    const TimeEntryRow* entry = Row(row);
+    return entry && DeleteWithDependants(DeleteKind::TimeEntry, entry->IdText());
 }
 
 void CTimeEntryRows::Remove(int row) {
-    m_rows.erase(m_rows.begin() + row);
+    if (row >= m_pages.Count()) {
+        m_added.erase(m_added.begin() + (row - m_pages.Count()));
+        return;
+    }
+    m_pages.Remove(row);
+    m_edited.erase(row);
+    MoveUpBelow(m_edited, row);
+}
+
+const TimeEntryRow* CTimeEntryRows::Row(int row) const {
+    if (row < 0 || row >= Count())
+        return nullptr;
+    if (row >= m_pages.Count())
+        return &m_added[size_t(row - m_pages.Count())];
+    const auto edited = m_edited.find(row);
+    return edited != m_edited.end() ? &edited->second : m_pages.Row(row);
+}
+
+qint64 CTimeEntryRows::IdAt(int row) const {
+    const TimeEntryRow* entry = Row(row);
+    return entry ? entry->id : 0;
 }
 
 QString CTimeEntryRows::CountText() const {
@@ -75,7 +91,8 @@ QString CTimeEntryRows::CountText() const {
 }
 
 qint64 CTimeEntryRows::AmountMinutes(int row) const {
-    return DurationTextMinutes(m_rows[size_t(row)].AmountText());
+    const TimeEntryRow* entry = Row(row);
+    return entry ? DurationTextMinutes(entry->AmountText()) : 0;
 }
 
 // The rows hold their dates as the list shows them, so the days are found by their texts.
@@ -83,40 +100,45 @@ std::array<qint64, 7> CTimeEntryRows::WeekMinutes(const QDate& first) const {
     std::array<QString, 7> days;
     for (size_t day = 0; day < days.size(); ++day) days[day] = ShortDateText(first.addDays(qint64(day)));
     std::array<qint64, 7> minutes{};
-    for (const TimeEntryRow& row : m_rows) {
-        const auto day = std::find(days.begin(), days.end(), row.date);
+    for (int row = 0; row < Count(); ++row) {
+        const TimeEntryRow* entry = Row(row);
+        const auto day = entry ? std::find(days.begin(), days.end(), entry->date) : days.end();
         if (day != days.end())
             minutes[size_t(day - days.begin())] =
-                AddMinutes(minutes[size_t(day - days.begin())], row.minutes);
+                AddMinutes(minutes[size_t(day - days.begin())], entry->minutes);
     }
     return minutes;
 }
 
 int CTimeEntryRows::FirstRowOn(const QDate& day) const {
     const QString text = ShortDateText(day);
-    const auto row =
-        std::find_if(m_rows.begin(), m_rows.end(), [&](const TimeEntryRow& r) { return r.date == text; });
-    return row == m_rows.end() ? -1 : int(row - m_rows.begin());
+    for (int row = 0; row < Count(); ++row) {
+        const TimeEntryRow* entry = Row(row);
+        if (entry && entry->date == text)
+            return row;
+    }
+    return -1;
 }
 
 QString CTimeEntryRows::CellText(int row, int column) const {
-    if (row < 0 || row >= Count())
+    const TimeEntryRow* entry = Row(row);
+    if (!entry)
         return QString();
-    const TimeEntryRow& entry = m_rows[size_t(row)];
     switch (column) {
         case 0:
-            return entry.IdText();
+            return entry->IdText();
         case 1:
-            return entry.date;
+            return entry->date;
         case 2:
-            return entry.description;
+            return entry->description;
         case 3:
-            return entry.AmountText();
+            return entry->AmountText();
         default:
             return QString();
     }
 }
 
 int CTimeEntryRows::RowStatus(int row) const {
-    return row >= 0 && row < Count() ? m_rows[size_t(row)].status : 0;
+    const TimeEntryRow* entry = Row(row);
+    return entry ? entry->status : 0;
 }
