@@ -50,10 +50,11 @@ QString StretchQuery(const char* columns, const EntryListing& listing, const Ent
 }
 
 // The count and minutes of the entries of `days`: the kept totals of the whole months among them
-// (those of the key people, one row per entry and month) and the entries of the days around them.
+// (those of the pairs of levels: each entry counts for one, and there are few) and the entries of
+// the days around them.
 BoundQuery KeptCountQuery(const EntryDays& days) {
-    const BoundQuery entries = EntryFiguresQuery(CountedItems::People, EntryFigures::Status, days, true);
-    const BoundQuery minutes = EntryFiguresQuery(CountedItems::People, EntryFigures::Minutes, days, true);
+    const BoundQuery entries = EntryFiguresQuery(CountedItems::Levels, EntryFigures::Status, days, true);
+    const BoundQuery minutes = EntryFiguresQuery(CountedItems::Levels, EntryFigures::Minutes, days, true);
     return {QStringLiteral("SELECT (SELECT SUM(Entries) FROM (%1)), (SELECT SUM(Minutes) FROM (%2))")
                 .arg(entries.sql, minutes.sql),
             entries.params + minutes.params};
