@@ -1,6 +1,7 @@
 // The search: the main view's OnSearch with its dialog answered by a script ("meet" in
-// Description, period "All") against a bare sqlite3 LIKE query returning the same rows, over the
-// generated databases of 10,000, 100,000 and 1,000,000 entries. Each iteration runs the program
+// Description, period "All"), to the list's first page and its labels, against the bare sqlite3
+// LIKE statements that give the same page and count, over the generated databases of 10,000,
+// 100,000 and 1,000,000 entries. Each iteration runs the program
 // and the baseline one after the other, so a change in the machine's load shifts both alike;
 // the program's time is the benchmark's time, the baseline's and the ratio are counters.
 #include "app/settings/AppState.h"
@@ -24,26 +25,33 @@
 
 namespace {
 
-const char kBareQuery[] =
-    "SELECT ID,OccurTime,Description,Duration,Status FROM TimeRegister WHERE Description LIKE '%meet%' "
-    "ORDER BY OccurTime,Importance,ID";
+// The least a bare program needs for the list's first page: the page, and the count and total of
+// every entry found (LIKE, A to Z only).
+const char kBarePage[] =
+    "SELECT ID,OccurTime,Description,Duration,Status,Importance FROM TimeRegister WHERE Description LIKE "
+    "'%meet%' ORDER BY OccurTime,Importance,ID LIMIT 128";
+const char kBareCount[] =
+    "SELECT count(*), SUM(CAST(Duration AS INTEGER)) FROM TimeRegister WHERE Description LIKE '%meet%'";
 
-// The bare statement walked with every column read, as the list reads them; the rows found.
+// The bare statements walked with every column read, as the list reads them; the rows counted.
 long BareSearch(sqlite3* db) {
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, kBareQuery, -1, &stmt, nullptr);
-    long rows = 0;
+    long found = 0;
     long long sum = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        for (int column = 0; column < 5; ++column) {
-            benchmark::DoNotOptimize(sqlite3_column_text(stmt, column));
-            sum += sqlite3_column_bytes(stmt, column);
+    for (const char* sql : {kBareCount, kBarePage}) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            for (int column = 0; column < sqlite3_column_count(stmt); ++column) {
+                benchmark::DoNotOptimize(sqlite3_column_text(stmt, column));
+                sum += sqlite3_column_bytes(stmt, column);
+            }
+            if (sql == kBareCount)
+                found = long(sqlite3_column_int64(stmt, 0));
         }
-        ++rows;
+        sqlite3_finalize(stmt);
     }
-    sqlite3_finalize(stmt);
     benchmark::DoNotOptimize(sum);
-    return rows;
+    return found;
 }
 
 double Seconds(std::chrono::steady_clock::time_point since) {
