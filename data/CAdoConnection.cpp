@@ -66,6 +66,8 @@ void CAdoConnection::Close() {
     m_depth = 0;
     m_beforeCommit.clear();
     ForgetTables();
+    // A new connection counts its data version afresh.
+    m_seenDataVersion = -1;
 }
 
 int CAdoConnection::NoteAccess(void* connection, int action, const char* table, const char*, const char*,
@@ -123,6 +125,16 @@ void CAdoConnection::FinalizeKept() {
 quint64 CAdoConnection::TableVersion(const char* table) const {
     // Both parts only grow, so their sum changes whenever one of them does.
     return m_writes.value(QByteArray(table).toLower()) + m_undone;
+}
+
+bool CAdoConnection::NoticeOutsideChange() {
+    const qint64 version = DataVersion();
+    const bool changed = version >= 0 && m_seenDataVersion >= 0 && version != m_seenDataVersion;
+    if (version >= 0)
+        m_seenDataVersion = version;
+    if (changed)
+        ForgetTables();
+    return changed;
 }
 
 qint64 CAdoConnection::DataVersion() {

@@ -70,6 +70,10 @@ public:
     // SQLite's data version of the file: it changes when another connection commits a change (this
     // connection's own changes leave it as it is). -1 when it cannot be read.
     qint64 DataVersion();
+    // Whether another connection committed a change since the last look (the first look after
+    // opening only notes the version). A change moves every table's version on, so that what was
+    // read from the file is read again. False when nothing changed or the version cannot be read.
+    bool NoticeOutsideChange();
 
     // A prepared statement of `sql` (one statement, in UTF-8): one kept from an earlier use of the
     // same text, or one prepared now. `writes` receives the tables it writes (lower case), which
@@ -121,6 +125,8 @@ private:
     QList<QByteArray>* m_preparedWrites = nullptr;  // the tables of the statement being prepared
     std::deque<KeptStatement> m_kept;               // most recently kept first
     quint64 m_undone = 0;
+    // The data version NoticeOutsideChange last saw; -1 before its first look.
+    qint64 m_seenDataVersion = -1;
 };
 
 // The application's connection (owned by the application object, reachable everywhere).

@@ -1,5 +1,6 @@
 #include "ui/main/CMainFrame.h"
 
+#include "data/CAdoConnection.h"
 #include "platform/Prompts.h"
 #include "platform/ResourceIcon.h"
 #include "platform/core/Clock.h"
@@ -23,6 +24,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -71,7 +73,30 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
     connect(&m_view->Changes(), &CChangeHistory::Changed, this, &CMainFrame::ShowChanges);
     ShowChanges();
     m_view->SetModeBar(m_modeBar);
+    WatchOutsideChanges();
     resize(sizeHint());
+}
+
+void CMainFrame::WatchOutsideChanges() {
+    // The version the window starts from; a change after it shows at the next look.
+    AppDatabase.NoticeOutsideChange();
+    auto* watch = new QTimer(this);
+    watch->setObjectName(QStringLiteral("outsideChangeWatch"));
+    watch->setInterval(kOutsideChangeLookMs);
+    connect(watch, &QTimer::timeout, this, &CMainFrame::LookForOutsideChange);
+    watch->start();
+}
+
+void CMainFrame::LookForOutsideChange() {
+    // Not under a dialog, whose rows the rebuild would take away, nor inside a change of this
+    // window's own: the change stays noticed until the next look.
+    if (!isVisible() || isMinimized() || QApplication::activeModalWidget() ||
+        AppDatabase.TransactionDepth() > 0)
+        return;
+    if (!AppDatabase.NoticeOutsideChange())
+        return;
+    m_view->RebuildAfterOutsideChange();
+    m_timer->Reload();
 }
 
 void CMainFrame::SetApplicationHandler(std::function<bool(int command)> handler) {
@@ -310,9 +335,12 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 
 void CMainFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    // Back to the window: another program may have started or stopped the timer meanwhile.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_timer)
+    // Back to the window: another program may have changed the file or started or stopped the
+    // timer meanwhile.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_timer) {
         m_timer->Reload();
+        LookForOutsideChange();
+    }
 }
 
 void CMainFrame::OnCommand(int command) {

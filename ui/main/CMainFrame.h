@@ -23,6 +23,9 @@ class QToolBar;
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
+    // How often the shown window looks whether another program changed the file.
+    static constexpr int kOutsideChangeLookMs = 1000;
+
     explicit CMainFrame(QWidget* parent = nullptr);
 
     // The application's share of the commands (About); returns whether it handled the command.
@@ -75,6 +78,11 @@ private:
     void ContinueTimer(const QString& line);
     // The timer's command, the title, the bottom bar and the tray as the timer stands.
     void ShowTimer();
+    // Another program (the command line) may write the file while the window is open: the window
+    // looks at the file's data version when it is activated and once a second while it is shown,
+    // and on a change rebuilds its list and reads its timer again.
+    void WatchOutsideChanges();
+    void LookForOutsideChange();
     // Undo and Redo named after the changes they would take back and make again, greyed when
     // there is none.
     void ShowChanges();

@@ -9,6 +9,7 @@
 #include "app/settings/AppState.h"
 #include "app/shell/COptionsDlg.h"
 #include "data/CAdoConnection.h"
+#include "data/Identifiers.h"
 #include "data/SearchCondition.h"
 #include "data/ShortDate.h"
 #include "platform/CPromptHold.h"
@@ -30,6 +31,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 
 #include <cmath>
 
@@ -346,6 +348,20 @@ void CMainView::RefreshList(WorkingMode mode) {
     if (m_model->rowCount() < RowsWithoutScrollBar())
         WidenMainColumn(kScrollBarRoom);
     m_list->setUpdatesEnabled(true);
+}
+
+void CMainView::RebuildAfterOutsideChange() {
+    LoadLastIds(m_listRecordset);
+    const int current = m_list->currentIndex().row();
+    const int selected = m_selectedRow;
+    const int scrolled = m_list->verticalScrollBar()->value();
+    RefreshList(CurrentMode);
+    const int rows = m_model->rowCount();
+    if (current >= 0 && current < rows)
+        m_list->selectRow(current);
+    if (selected < rows)
+        m_selectedRow = selected;
+    m_list->verticalScrollBar()->setValue(scrolled);
 }
 
 QString CMainView::TimeEntryCondition(bool withSearch) const {

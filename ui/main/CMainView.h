@@ -48,6 +48,9 @@ public:
 
     void SetWorkingMode(int command);
     void RefreshList(WorkingMode mode);
+    // Another program changed the file: the counters are read again and the list rebuilt, the
+    // selected row and the scroll kept where the list still reaches them.
+    void RebuildAfterOutsideChange();
     void SetListColumns(ColumnSet set);
     void SetPeriod(int command);
     // Minutes of "h:mm", "h: m" or "h:m"; 0 when the colon is missing or first.
