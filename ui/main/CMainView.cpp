@@ -28,6 +28,7 @@
 #include <QActionGroup>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -352,13 +353,15 @@ void CMainView::RefreshList(WorkingMode mode) {
 
 void CMainView::RebuildAfterOutsideChange() {
     LoadLastIds(m_listRecordset);
-    const int current = m_list->currentIndex().row();
+    // By position: the rows are read a page at a time, so an entry's new row is not known.
+    const QModelIndexList chosen = m_list->selectionModel()->selectedRows();
+    const int shown = chosen.isEmpty() ? -1 : chosen.first().row();
     const int selected = m_selectedRow;
     const int scrolled = m_list->verticalScrollBar()->value();
     RefreshList(CurrentMode);
     const int rows = m_model->rowCount();
-    if (current >= 0 && current < rows)
-        m_list->selectRow(current);
+    if (shown >= 0 && shown < rows)
+        m_list->selectRow(shown);
     if (selected < rows)
         m_selectedRow = selected;
     m_list->verticalScrollBar()->setValue(scrolled);

@@ -56,8 +56,9 @@ QString ExportFileName(WorkingMode mode, int analysisKind) {
             name = AnalysisKindName(analysisKind);
             break;
     }
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-        .filePath(name + QStringLiteral(".csv"));
+    // The home folder where there is no documents folder, so that the dialog opens in a folder.
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    return (documents.exists() ? documents : QDir::home()).filePath(name + QStringLiteral(".csv"));
 }
 
 }  // namespace
