@@ -9,6 +9,8 @@
 #include "data/ShortDate.h"
 #include "data/TableColumns.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 // Every value bound, so that the statement is the same text for every entry and is kept prepared.
@@ -60,8 +62,9 @@ BoundQuery KeptCountQuery(const EntryDays& days) {
             entries.params + minutes.params};
 }
 
-// The count by walking the entries' minutes in list order, where the aggregate failed: a sum past
-// 64 bits stops at the largest value of its sign, as the list adds them up.
+// The count by walking the entries' minutes in list order, where the aggregate failed (a sum past
+// 64 bits is an error to SQLite): such a sum stops at the largest value of its sign, as the list
+// adds them up.
 std::optional<EntryCount> CountByWalk(CAdoRecordset& rs, const EntryListing& listing) {
     if (!rs.Open(QStringLiteral("SELECT Duration FROM TimeRegister") + listing.condition +
                      QStringLiteral(" ORDER BY OccurTime,Importance,ID"),
@@ -160,10 +163,16 @@ std::optional<EntryCount> CountEntries(CAdoRecordset& rs, const EntryListing& li
     BoundQuery query(QStringLiteral("SELECT count(*), SUM(CAST(Duration AS INTEGER)) FROM TimeRegister") +
                          listing.condition,
                      listing.params);
-    if (days && HasEntryTotals(AppDatabase))
-        query = KeptCountQuery(*days);
+    if (days) {
+        // A file that cannot be read fails here, after one wait for a lock.
+        const BoundQuery kept = EntryTotalsCheck();
+        if (!rs.Open(kept.sql, kept.params))
+            return std::nullopt;
+        if (rs.GetFieldInt(0) == 1)
+            query = KeptCountQuery(*days);
+    }
     if (!rs.Open(query.sql, query.params))
-        return CountByWalk(rs, listing);
+        return rs.LastError() == SQLITE_ERROR ? CountByWalk(rs, listing) : std::nullopt;
     EntryCount count{rs.GetFieldInt64(0), rs.GetFieldInt64(1)};
     rs.Close();
     return count;

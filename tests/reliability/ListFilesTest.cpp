@@ -7,8 +7,10 @@
 #include "tests/support/CScriptedPrompts.h"
 #include "ui/main/CMainListModel.h"
 #include "ui/main/CMainView.h"
+#include "ui/main/list/CRecordListCtrl.h"
 #include "ui/main/list/Commands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -110,6 +112,37 @@ TEST_F(ListFiles, ListOfALockedDatabaseShowsOneMessageAndRecovers) {
     }
     EXPECT_EQ(view.Model()->rowCount(), 40);
     EXPECT_EQ(FileDigest(path), digest);
+}
+
+// Another program locks the file while the list shows: the rows of a page not read yet are read
+// once, that read waits out the lock and fails, and the list is built again after it, which tells
+// the one message and leaves the list empty; no later paint waits again.
+TEST_F(ListFiles, APageThatCannotBeReadIsToldOnceAndEmptiesTheList) {
+    const QString path = m_env.DatabasePath();
+    MakeFilledDatabase(path, 300);
+    AppDatabase.SetPath(path);
+    CMainView view;
+    view.Period().SetCommand(ID_PERIOD_ALL);
+    {
+        CScriptedPrompts none;
+        view.RefreshList(WorkingMode::TimeRegister);
+    }
+    ASSERT_EQ(view.Model()->rowCount(), 300);
+    CLockHolder holder(path, CLockHolder::Mode::Exclusive);
+    ASSERT_TRUE(holder.IsLocked());
+    CScriptedPrompts prompts;
+    prompts.AnswerMessage(AnswerOk);
+    EXPECT_EQ(view.List()->CellText(250, 0), QString());
+    EXPECT_EQ(view.List()->CellText(200, 0), QString()) << "read again";
+    EXPECT_TRUE(prompts.Prompts().isEmpty()) << "no message inside a paint";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(prompts.MessageTexts(), QStringList{"Error when accessing database."});
+    EXPECT_EQ(view.Model()->rowCount(), 0);
+    holder.Release();
+    view.RefreshList(WorkingMode::TimeRegister);
+    EXPECT_EQ(view.Model()->rowCount(), 300);
+    EXPECT_EQ(view.List()->CellText(250, 0), view.Model()->index(250, 0).data().toString());
+    EXPECT_FALSE(view.List()->CellText(250, 0).isEmpty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ bool CEntryPages::Reset(EntryListing listing, int count) {
     m_listing = std::move(listing);
     m_count = std::max(count, 0);
     m_pages.clear();
+    m_failed = false;
     // The first page at once: the list shows it first, and a list that cannot be read fails here.
     Page page;
     if (!ReadPage({}, std::min(kPageRows, m_count), page))
@@ -25,6 +26,7 @@ void CEntryPages::Clear() {
     m_listing = {};
     m_count = 0;
     m_pages.clear();
+    m_failed = false;
 }
 
 const TimeEntryRow* CEntryPages::Row(int row) {
@@ -39,7 +41,16 @@ const TimeEntryRow* CEntryPages::Row(int row) {
             return &page.rows[offset];
         }
     }
-    return ReadAround(row, next);
+    return m_failed ? nullptr : ReadAround(row, next);
+}
+
+bool CEntryPages::Failed() {
+    if (m_rs.LastError() == 0)
+        return false;
+    m_failed = true;
+    if (m_readFailed)
+        m_readFailed();
+    return true;
 }
 
 // The rows between the kept page above `row` and `next`, the one below it, are read from the
@@ -61,21 +72,27 @@ const TimeEntryRow* CEntryPages::ReadAround(int row, Pages::iterator next) {
     int first = 0;
     if (row - gapStart <= gapEnd - 1 - row) {
         first = row - gapStart < kPageRows ? gapStart : row - kPageRows / 2;
-        if (first > gapStart && !(stretch.after = SkipEntries(m_rs, m_listing, stretch, first - gapStart)))
+        if (first > gapStart && !(stretch.after = SkipEntries(m_rs, m_listing, stretch, first - gapStart))) {
+            Failed();
             return nullptr;
-        if (!ReadPage(stretch, std::min(kPageRows, gapEnd - first), page) || page.rows.empty())
+        }
+        if (!ReadPage(stretch, std::min(kPageRows, gapEnd - first), page) && Failed())
             return nullptr;
     } else {
         stretch.fromEnd = true;
         const int end = gapEnd - 1 - row < kPageRows ? gapEnd : row + kPageRows / 2;
-        if (end < gapEnd && !(stretch.before = SkipEntries(m_rs, m_listing, stretch, gapEnd - end)))
+        if (end < gapEnd && !(stretch.before = SkipEntries(m_rs, m_listing, stretch, gapEnd - end))) {
+            Failed();
             return nullptr;
-        if (!ReadPage(stretch, std::min(kPageRows, end - gapStart), page) || page.rows.empty())
+        }
+        if (!ReadPage(stretch, std::min(kPageRows, end - gapStart), page) && Failed())
             return nullptr;
         std::reverse(page.rows.begin(), page.rows.end());
         std::swap(page.first, page.last);
         first = end - int(page.rows.size());
     }
+    if (page.rows.empty())
+        return nullptr;
     const size_t offset = size_t(row - first);
     const bool holdsRow = row >= first && offset < page.rows.size();
     Keep(first, std::move(page));

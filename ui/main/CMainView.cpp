@@ -109,6 +109,12 @@ CMainView::CMainView(QWidget* parent)
     // The list is named by the working mode it shows.
     m_list->setAccessibleName(ModeLabel(CurrentMode));
     m_list->SetEntryCommands(ListsTimeEntries(CurrentMode));
+    // Rows that cannot be read as the list scrolls: the list is built again after the paint, which
+    // tells the database's error once and empties it, as a rebuild on such a file does.
+    m_timeRows.SetReadFailed([this] {
+        ListDirty = true;
+        QMetaObject::invokeMethod(this, &CMainView::RebuildIfDirty, Qt::QueuedConnection);
+    });
     m_model = new CMainListModel(*this, this);
     m_list->setModel(m_model);
     m_list->installEventFilter(this);

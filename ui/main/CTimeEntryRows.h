@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     std::optional<qint64> Fill(const QString& condition, const QStringList& params,
                                const std::optional<EntryDays>& days = std::nullopt);
     void Clear();
+    // Called once when a later page of the rows cannot be read (CEntryPages::SetReadFailed).
+    void SetReadFailed(std::function<void()> told) { m_pages.SetReadFailed(std::move(told)); }
 
     // A stored entry as the list shows it, at the end or over `row`.
     void Append(const SavedEntry& saved);
