@@ -146,8 +146,13 @@ bool CMainApp::PrepareDatabase() {
             return true;
         default:
             // A file of an older format is brought up to date once, a copy of it kept beside it;
-            // where that cannot be written, it is used as it is.
-            UpgradeDatabase(AppDatabase);
+            // where that cannot be written, it is used as it is. That takes seconds on a large
+            // file: a progress dialog says what happens.
+            UpgradeDatabase(AppDatabase, [text = QCoreApplication::translate(
+                                              "Kairova", "Bringing the database up to date...")] {
+                Prompts::ShowProgress(text, AppTitle());
+            });
+            Prompts::EndProgress();
             // Not for a read-only database: nothing can change there, and no copy is needed.
             AppDatabase.EnableDailyBackup(true);
             AppDatabase.SetDailyCopyFailedHandler(DailyCopyMessage);

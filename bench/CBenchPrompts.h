@@ -6,7 +6,7 @@
 
 // The benchmarks' prompt handler: each modal dialog is shown and handed to a script, which
 // fills it and presses its buttons; every question gets one answer; menus, links and the input
-// panel do nothing, and a save dialog is cancelled.
+// panel do nothing, a save dialog is cancelled, and progress is not shown.
 class CBenchPrompts : public CPromptHandler {
 public:
     std::function<void(QDialog&)> m_script;
@@ -20,4 +20,6 @@ public:
     void ShowInputPanel() override;
     QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
                          const QStringList& filters) override;
+    void ShowProgress(const QString&, const QString&) override {}
+    void EndProgress() override {}
 };

@@ -20,6 +20,10 @@ const char* const kCountTables =
     "SELECT count(*) FROM sqlite_master WHERE type='table' AND name IN ('Role','People','Category',"
     "'Subcategory','TimeRegister','RoleTime','Autonumber')";
 constexpr int kTableCount = 7;
+// The work of an upgrade is reported this often: every so many steps of SQLite's machine (about a
+// millisecond's work), and every so many pages of the copy (a few megabytes).
+constexpr int kMachineStepsPerReport = 100000;
+constexpr int kCopyPagesPerReport = 1024;
 
 // The first column of the first row of `sql` as an integer in `value`; the store's result code.
 int IntQuery(sqlite3* db, const QByteArray& sql, int& value) {
@@ -90,7 +94,7 @@ bool BuildDatabase(const QString& path) {
 
 // A copy of the file as it is, beside it: "<name>-format-<version>.cdb", or with "-2", "-3" ...
 // after it when that name is taken. Written under a temporary name and renamed, never over a file.
-bool KeepFormatCopy(sqlite3* db, const QString& path, int version) {
+bool KeepFormatCopy(sqlite3* db, const QString& path, int version, const std::function<void()>& working) {
     const QFileInfo database(path);
     QTemporaryFile temporary(database.absolutePath() + QStringLiteral("/.Kairova-copy-XXXXXX"));
     if (!temporary.open())
@@ -100,7 +104,9 @@ bool KeepFormatCopy(sqlite3* db, const QString& path, int version) {
     bool ok = sqlite3_open_v2(QFile::encodeName(temporary.fileName()).constData(), &copy,
                               SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
     sqlite3_backup* backup = ok ? sqlite3_backup_init(copy, "main", db, "main") : nullptr;
-    ok = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    int rc = SQLITE_OK;
+    while (backup && (rc = sqlite3_backup_step(backup, kCopyPagesPerReport)) == SQLITE_OK) working();
+    ok = backup && rc == SQLITE_DONE;
     ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
     ok = sqlite3_close(copy) == SQLITE_OK && ok;
     const QString stem = database.absolutePath() + u'/' + database.completeBaseName() +
@@ -115,6 +121,20 @@ bool KeepFormatCopy(sqlite3* db, const QString& path, int version) {
         }
     }
     return false;
+}
+
+int ReportWork(void* working) {
+    (*static_cast<std::function<void()>*>(working))();
+    return 0;
+}
+
+// Counts the totals from the entries, reporting the work as it goes.
+bool RebuildReporting(CAdoConnection& connection, std::function<void()> working) {
+    working();
+    sqlite3_progress_handler(connection.Handle(), kMachineStepsPerReport, ReportWork, &working);
+    const bool rebuilt = RebuildEntryTotals(connection);
+    sqlite3_progress_handler(connection.Handle(), 0, nullptr, nullptr);
+    return rebuilt;
 }
 
 }  // namespace
@@ -170,17 +190,19 @@ DatabaseState CheckDatabase(CAdoConnection& connection) {
     return state;
 }
 
-bool UpgradeDatabase(CAdoConnection& connection) {
+bool UpgradeDatabase(CAdoConnection& connection, const std::function<void()>& reportWork) {
+    const std::function<void()> working = reportWork ? reportWork : [] {};
     sqlite3* db = connection.Handle();
     int version = 0;
     if (!db || IntQuery(db, "PRAGMA user_version", version) != SQLITE_OK)
         return false;
     if (version >= kSchemaVersion)
-        return HasEntryTotals(connection) || RebuildEntryTotals(connection);
-    if (!KeepFormatCopy(db, connection.Path(), version))
+        return HasEntryTotals(connection) || RebuildReporting(connection, working);
+    working();
+    if (!KeepFormatCopy(db, connection.Path(), version, working))
         return false;
     CTransaction transaction(connection);
-    return transaction.IsActive() && RebuildEntryTotals(connection) &&
+    return transaction.IsActive() && RebuildReporting(connection, working) &&
            sqlite3_exec(db,
                         QByteArray("PRAGMA user_version = " + QByteArray::number(kSchemaVersion)).constData(),
                         nullptr, nullptr, nullptr) == SQLITE_OK &&

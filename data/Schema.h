@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class CAdoConnection;
 
 // Outcome of checking or making the database file at start-up.
@@ -38,7 +40,9 @@ DatabaseState CheckDatabase(CAdoConnection& connection);
 // an older one is copied beside it first ("<name>-format-<its version>.cdb", kept) and then changed
 // in one transaction; a file of this format whose kept totals are missing or incomplete gets them
 // made again. False when the file stays as it was (the copy or the change could not be written).
-bool UpgradeDatabase(CAdoConnection& connection);
+// `reportWork` is called as the copy and the change begin and now and then while they run (that
+// can take many seconds), never when the file is already up to date.
+bool UpgradeDatabase(CAdoConnection& connection, const std::function<void()>& reportWork = {});
 
 // The schema's SQL text.
 QString SchemaSql();

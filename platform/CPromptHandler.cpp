@@ -7,9 +7,13 @@
 #include <QInputMethod>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QRegularExpression>
 
 namespace {
+
+constexpr int kProgressDelayMs = 500;
+constexpr int kProgressPaintMs = 100;
 
 QMessageBox::Icon ToQtIcon(MsgIcon icon) {
     switch (icon) {
@@ -62,6 +66,9 @@ int ToAnswer(int qtButton) {
 
 }  // namespace
 
+CDesktopPrompts::CDesktopPrompts() = default;
+CDesktopPrompts::~CDesktopPrompts() = default;
+
 int CDesktopPrompts::RunModal(QDialog& dialog) {
     return dialog.exec();
 }
@@ -104,4 +111,27 @@ QString CDesktopPrompts::SaveFileName(QWidget* parent, const QString& caption, c
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog](const QString& filter) { dialog.setDefaultSuffix(FilterSuffix(filter)); });
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+void CDesktopPrompts::ShowProgress(const QString& text, const QString& caption) {
+    if (!m_progress) {
+        m_progress = std::make_unique<QProgressDialog>(text, QString(), 0, 0);
+        m_progress->setWindowTitle(caption);
+        m_progress->setWindowFlag(Qt::WindowCloseButtonHint, false);
+        m_progress->setWindowModality(Qt::ApplicationModal);
+        m_progress->setMinimumDuration(kProgressDelayMs);
+        // The dialog's own clock starts here, and shows it once the delay is over.
+        m_progress->setValue(0);
+        m_sincePainted.start();
+    }
+    if (m_sincePainted.elapsed() < kProgressPaintMs)
+        return;
+    m_sincePainted.restart();
+    m_progress->setLabelText(text);
+    // The user's input waits: the work goes on whatever is pressed.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void CDesktopPrompts::EndProgress() {
+    m_progress.reset();
 }

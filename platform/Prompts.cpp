@@ -55,6 +55,14 @@ QString SaveFileName(QWidget* parent, const QString& caption, const QString& sug
     return Handler().SaveFileName(parent, caption, suggested, filters);
 }
 
+void ShowProgress(const QString& text, const QString& caption) {
+    Handler().ShowProgress(text, caption);
+}
+
+void EndProgress() {
+    Handler().EndProgress();
+}
+
 void SetHandler(CPromptHandler* handler) {
     Installed() = handler;
 }

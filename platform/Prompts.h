@@ -15,6 +15,9 @@ void ShowInputPanel();
 // A save dialog's file name; empty when cancelled.
 QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
                      const QStringList& filters);
+// Called again and again while work the user waits for runs; EndProgress once it is over.
+void ShowProgress(const QString& text, const QString& caption);
+void EndProgress();
 
 // Replaces the handler (tests); nullptr restores the desktop one. The caller keeps ownership.
 void SetHandler(CPromptHandler* handler);

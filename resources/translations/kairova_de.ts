@@ -1643,6 +1643,10 @@
         <source>%1 h/month</source>
         <translation>%1 h/Monat</translation>
     </message>
+    <message>
+        <source>Bringing the database up to date...</source>
+        <translation>Die Datenbank wird auf den neuesten Stand gebracht...</translation>
+    </message>
 </context>
 <context>
     <name>NamedEntryStore</name>

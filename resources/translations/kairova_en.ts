@@ -1643,6 +1643,10 @@
         <source>%1 h/month</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bringing the database up to date...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NamedEntryStore</name>

@@ -8,6 +8,7 @@
 #include "data/Identifiers.h"
 #include "data/Schema.h"
 #include "tests/support/CScriptedPrompts.h"
+#include "tests/support/FixtureRecords.h"
 #include "tests/support/TestEnv.h"
 #include "ui/main/CMainFrame.h"
 #include "ui/main/CMainView.h"
@@ -107,6 +108,33 @@ TEST_F(MainAppTest, FirstStartMakesTheDatabaseAndTheSecondLeavesItAlone) {
     }
     EXPECT_EQ(Bytes(path), made);
     EXPECT_FALSE(QFileInfo::exists(CMainApp::LockPath(path)));  // released at the end
+}
+
+// A file of the first format is brought up to date at the start, a progress saying so shown while
+// that runs; a start on a file up to date shows none.
+TEST_F(MainAppTest, AnOlderFileIsBroughtUpToDateWithItsProgressShown) {
+    const QString path = DataFolderDatabase();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    MakeFormat1File(path);
+    AppDatabase.SetPath(path);
+    AddEntry({.id = 1, .date = QDate::currentDate().toString(Qt::ISODate), .minutes = 45});
+    {
+        CScriptedPrompts prompts;
+        CMainApp app(ProgramFolder());
+        ASSERT_TRUE(app.InitInstance());
+        ASSERT_EQ(prompts.Prompts().size(), 1);
+        EXPECT_EQ(prompts.Prompts()[0].kind, CScriptedPrompts::Kind::Progress);
+        EXPECT_EQ(prompts.Prompts()[0].text, "Bringing the database up to date...");
+        EXPECT_EQ(prompts.Prompts()[0].caption, "Kairova");
+        EXPECT_GE(prompts.ProgressReports(), 2);
+        EXPECT_EQ(app.MainFrame()->View()->List()->model()->rowCount(), 1);
+    }
+    EXPECT_EQ(Query(path, "PRAGMA user_version"), "2");
+    EXPECT_EQ(Query(path, "SELECT Minutes FROM EntryTotals WHERE Kind = 1"), "45");
+    CScriptedPrompts prompts;
+    CMainApp app(ProgramFolder());
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_TRUE(prompts.Prompts().isEmpty());
 }
 
 TEST_F(MainAppTest, StartLoadsTheCountersAndOptions) {

@@ -167,16 +167,6 @@ TEST_F(EntryTotalsTest, MissingOnesAreMadeAgain) {
     ExpectRecounted("the table made again");
 }
 
-// A file made with the schema of the first format, as this program's older versions made it.
-void MakeFormat1File(const QString& path) {
-    QFile schema(QStringLiteral(KAIROVA_FORMAT1_SCHEMA));
-    ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, schema.readAll().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
-}
-
 QString Version(const QString& path) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
@@ -224,6 +214,35 @@ TEST(EntryTotalsFormat, AFileOfTheFirstFormatIsBroughtUpToDateOnceWithACopyKept)
 
     ASSERT_TRUE(UpgradeDatabase(AppDatabase));  // once only
     EXPECT_EQ(QDir(env.Dir()).entryList({"Kairova-format-*"}).size(), 2);
+}
+
+// The upgrade tells as the copy and the change begin and while they run (a window shows that),
+// and comes to the same file and copy as one that tells nobody; a file up to date has nothing to
+// tell.
+TEST(EntryTotalsFormat, TheUpgradeReportsItsWorkAndComesToTheSameFile) {
+    TestEnv env;
+    const QStringList folders = {env.Dir() + "/told", env.Dir() + "/quiet"};
+    for (const QString& folder : folders) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        MakeFormat1File(folder + "/Kairova.cdb");
+        AppDatabase.SetPath(folder + "/Kairova.cdb");
+        Seed();
+    }
+    int reports = 0;
+    AppDatabase.SetPath(folders[0] + "/Kairova.cdb");
+    ASSERT_TRUE(UpgradeDatabase(AppDatabase, [&reports] { ++reports; }));
+    EXPECT_GE(reports, 2);
+    AppDatabase.SetPath(folders[1] + "/Kairova.cdb");
+    ASSERT_TRUE(UpgradeDatabase(AppDatabase));
+    AppDatabase.Close();
+    for (const QString name : {"/Kairova.cdb", "/Kairova-format-1.cdb"}) {
+        QFile told(folders[0] + name), quiet(folders[1] + name);
+        ASSERT_TRUE(told.open(QIODevice::ReadOnly) && quiet.open(QIODevice::ReadOnly));
+        EXPECT_EQ(told.readAll(), quiet.readAll()) << name.toStdString();
+    }
+    reports = 0;
+    ASSERT_TRUE(UpgradeDatabase(AppDatabase, [&reports] { ++reports; }));
+    EXPECT_EQ(reports, 0);
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QProgressDialog>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest-spi.h>
@@ -139,6 +142,36 @@ TEST_F(PlatformTest, MenuItemPressedThroughAccessibilityIsChosen) {
     QTimer::singleShot(10000, &menu, &QMenu::hide);
     EXPECT_EQ(Prompts::PopupMenu(menu, QPoint(10, 10)), remove);
     EXPECT_FALSE(menu.isVisible());
+}
+
+// Work the user waits for shows, once it has gone on for a moment, as a modal dialog with a busy
+// bar and the work's text, until it ends; work that ends at once shows nothing.
+TEST_F(PlatformTest, ProgressOfLongWorkIsShownUntilItEnds) {
+    const auto shownProgress = []() -> QProgressDialog* {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<QProgressDialog*>(widget);
+            if (progress && progress->isVisible())
+                return progress;
+        }
+        return nullptr;
+    };
+    Prompts::ShowProgress("Working...", "Kairova");
+    EXPECT_EQ(shownProgress(), nullptr);
+    Prompts::EndProgress();
+    QElapsedTimer working;
+    working.start();
+    while (working.elapsed() < 800) {
+        Prompts::ShowProgress("Working...", "Kairova");
+        QThread::msleep(2);
+    }
+    QProgressDialog* progress = shownProgress();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->labelText(), "Working...");
+    EXPECT_EQ(progress->windowTitle(), "Kairova");
+    EXPECT_EQ(progress->maximum(), 0);
+    EXPECT_TRUE(progress->isModal());
+    Prompts::EndProgress();
+    EXPECT_EQ(shownProgress(), nullptr);
 }
 
 TEST_F(PlatformTest, ScriptedPromptsAnswerInOrderAndRecord) {

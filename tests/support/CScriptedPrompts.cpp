@@ -161,6 +161,19 @@ QString CScriptedPrompts::SaveFileName(QWidget*, const QString& caption, const Q
     return step.fileName;
 }
 
+void CScriptedPrompts::ShowProgress(const QString& text, const QString& caption) {
+    if (!m_progressShown) {
+        m_shown.append(Shown{Kind::Progress, caption, text});
+        m_progressReports = 0;
+    }
+    m_progressShown = true;
+    ++m_progressReports;
+}
+
+void CScriptedPrompts::EndProgress() {
+    m_progressShown = false;
+}
+
 QAction* CScriptedPrompts::FindAction(QMenu& menu, const QString& text) {
     for (QAction* action : menu.actions()) {
         if (Plain(action->text()) == text)

@@ -15,12 +15,12 @@
 // fails the test too.
 class CScriptedPrompts : public CPromptHandler {
 public:
-    enum class Kind { Message, Dialog, Menu, Url, InputPanel, FileName };
+    enum class Kind { Message, Dialog, Menu, Url, InputPanel, FileName, Progress };
     struct Shown {
         Kind kind;
         QString caption;  // message caption, dialog window title
         // message text, dialog class name, menu item texts joined by '|', URL, the file name
-        // suggested and the filters, each on a line of its own
+        // suggested and the filters, each on a line of its own, progress text
         QString text;
         MsgIcon icon = MsgIcon::None;
         MsgButtons buttons = MsgButtons::Ok;
@@ -46,6 +46,8 @@ public:
     const QList<Shown>& Prompts() const { return m_shown; }
     QStringList MessageTexts() const;
     int InputPanelRequests() const;
+    // How often the progress shown last was told the work goes on.
+    int ProgressReports() const { return m_progressReports; }
     bool Exhausted() const { return m_steps.isEmpty(); }
 
     int RunModal(QDialog& dialog) override;
@@ -56,6 +58,9 @@ public:
     void ShowInputPanel() override;
     QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggested,
                          const QStringList& filters) override;
+    // A progress is recorded once, at its first report.
+    void ShowProgress(const QString& text, const QString& caption) override;
+    void EndProgress() override;
 
     // Finds an action by text in `menu` and its sub-menus (mnemonic marks ignored).
     static QAction* FindAction(QMenu& menu, const QString& text);
@@ -72,4 +77,6 @@ private:
 
     QList<Step> m_steps;
     QList<Shown> m_shown;
+    bool m_progressShown = false;
+    int m_progressReports = 0;
 };

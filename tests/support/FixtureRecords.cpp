@@ -3,7 +3,10 @@
 #include "data/CAdoConnection.h"
 #include "data/CAdoRecordset.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 void ExecSql(const QString& sql) {
     CAdoRecordset rs(AppDatabase);
@@ -49,4 +52,13 @@ void AddRoleLink(int id, int role, int entry) {
                 .arg(id)
                 .arg(role)
                 .arg(entry));
+}
+
+void MakeFormat1File(const QString& path) {
+    QFile schema(QStringLiteral(KAIROVA_FORMAT1_SCHEMA));
+    ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, schema.readAll().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
 }

@@ -23,3 +23,5 @@ void AddEntry(const FixtureEntry& entry);
 // A Role, People, Category or Subcategory row; `parent` only for a subcategory.
 void AddNamedItem(const QString& table, int id, const QString& name, int priority = 1, int parent = 1);
 void AddRoleLink(int id, int role, int entry);
+// A file made with the schema of the first format, as this program's older versions made it.
+void MakeFormat1File(const QString& path);
