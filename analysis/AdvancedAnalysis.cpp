@@ -14,15 +14,26 @@
 
 namespace {
 
-QString StatusName(int status) {
-    static const char* const names[] = {
-        QT_TRANSLATE_NOOP("Kairova", "N/A"), QT_TRANSLATE_NOOP("Kairova", "Completed"),
-        QT_TRANSLATE_NOOP("Kairova", "In process"), QT_TRANSLATE_NOOP("Kairova", "Failed")};
-    return QCoreApplication::translate("Kairova", names[status]);
-}
+// The names of the status lines, "  - <status>" under an item and "      + <status>" under a
+// subcategory, translated once per run rather than once per line.
+struct StatusLines {
+    QString names[2][4];
+
+    StatusLines() {
+        static const char* const statuses[] = {
+            QT_TRANSLATE_NOOP("Kairova", "N/A"), QT_TRANSLATE_NOOP("Kairova", "Completed"),
+            QT_TRANSLATE_NOOP("Kairova", "In process"), QT_TRANSLATE_NOOP("Kairova", "Failed")};
+        for (int status = 0; status < 4; ++status) {
+            const QString name = QCoreApplication::translate("Kairova", statuses[status]);
+            names[0][status] = QStringLiteral("  - ") + name;
+            names[1][status] = QStringLiteral("      + ") + name;
+        }
+    }
+    const QString& Of(int status, int64_t parent) const { return names[parent == -1 ? 0 : 1][status]; }
+};
 
 QString CountFigure(uint32_t count) {
-    return QString::asprintf("%u", count);
+    return QString::number(count);
 }
 
 // Figure (importance) and Urgent of a line, empty when the item has no time.
@@ -83,15 +94,29 @@ void AddPriorityLines(AnalysisSubject subject, CAdoRecordset& row, const Subcate
     }
 }
 
+// Appends the status lines of an item (of a subcategory, with `parent` not -1) with its number of
+// entries of each status, for the statuses it has entries of.
 void AddStatusRows(std::vector<AnalysisRow>& rows, const CAnalysisRecords& records, AnalysisBy by,
-                   const QString& idText, int64_t parent) {
-    for (int status = 0; status < 4; ++status) AddStatusRow(rows, records, by, idText, status, parent);
+                   const QString& idText, int64_t parent, const StatusLines& names) {
+    const int64_t id = TextToInt64(idText);
+    for (int status = 0; status < 4; ++status) {
+        const uint32_t count = records.CountEntries(by, id, status, parent);
+        if (count == 0)
+            continue;
+        AnalysisRow line;
+        line.id = idText;
+        line.name = names.Of(status, parent);
+        line.figure = CountFigure(count);
+        line.type = QStringLiteral("2");
+        rows.push_back(std::move(line));
+    }
 }
 
 // The counts by status: one line per item with its number of entries, then its status lines; the
 // count by category breaks a category with entries down by subcategory first.
 void AddStatusLines(AnalysisSubject subject, CAdoRecordset& row, const Subcategories& subcategories,
-                    const CAnalysisRecords& records, std::vector<AnalysisRow>& rows) {
+                    const CAnalysisRecords& records, const StatusLines& names,
+                    std::vector<AnalysisRow>& rows) {
     const AnalysisBy by = ItemsBy(subject);
     AnalysisRow line;
     line.id = row.GetFieldText(0);
@@ -105,7 +130,7 @@ void AddStatusLines(AnalysisSubject subject, CAdoRecordset& row, const Subcatego
     if (count == 0)
         return;
     if (subject != AnalysisSubject::Category) {
-        AddStatusRows(rows, records, by, idText, -1);
+        AddStatusRows(rows, records, by, idText, -1, names);
         return;
     }
     for (const SubcategoryRow& sub : subcategories.value(id)) {
@@ -119,24 +144,11 @@ void AddStatusLines(AnalysisSubject subject, CAdoRecordset& row, const Subcatego
         subLine.figure = CountFigure(subCount);
         rows.push_back(std::move(subLine));
         if (subCount > 0)
-            AddStatusRows(rows, records, AnalysisBy::Subcategory, subIdText, id);
+            AddStatusRows(rows, records, AnalysisBy::Subcategory, subIdText, id, names);
     }
 }
 
 }  // namespace
-
-void AddStatusRow(std::vector<AnalysisRow>& rows, const CAnalysisRecords& records, AnalysisBy by,
-                  const QString& idText, int status, int64_t parent) {
-    const uint32_t count = records.CountEntries(by, TextToInt64(idText), status, parent);
-    if (count == 0)
-        return;
-    AnalysisRow line;
-    line.id = idText;
-    line.name = (parent == -1 ? QStringLiteral("  - ") : QStringLiteral("      + ")) + StatusName(status);
-    line.figure = CountFigure(count);
-    line.type = QStringLiteral("2");
-    rows.push_back(std::move(line));
-}
 
 AnalysisResult RunAdvancedAnalysis(int kind, const CPeriod& period, const QDateTime& now) {
     const AnalysisKindRow& analysis = AnalysisKindOf(kind);
@@ -147,12 +159,13 @@ AnalysisResult RunAdvancedAnalysis(int kind, const CPeriod& period, const QDateT
     LoadRecords(CountedItemsOf(analysis.subject), FiguresOf(analysis), period, now, records);
     const Subcategories subcategories =
         analysis.subject == AnalysisSubject::Category ? ReadSubcategories() : Subcategories();
+    const StatusLines statusNames;
     CAdoRecordset rs(AppDatabase);
     ForEachRow(rs, MainQuery(analysis), [&](CAdoRecordset& row) {
         if (priorities)
             AddPriorityLines(analysis.subject, row, subcategories, records, result.rows);
         else
-            AddStatusLines(analysis.subject, row, subcategories, records, result.rows);
+            AddStatusLines(analysis.subject, row, subcategories, records, statusNames, result.rows);
     });
     result.countLabel = CountLabelText(int(result.rows.size()));
     return result;

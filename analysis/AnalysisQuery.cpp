@@ -36,20 +36,22 @@ bool g_kept = false;
 // A row of EntryFiguresQuery as a record.
 AnalysisRecord FiguresRecord(CAdoRecordset& row, EntryFigures figures) {
     AnalysisRecord record;
-    record.item = row.GetFieldInt64(0);
-    record.sub = row.GetFieldInt64(1);
+    qint64 numbers[7];
+    row.GetFieldsInt64(0, figures == EntryFigures::Status ? 7 : 3, numbers);
+    record.item = numbers[0];
+    record.sub = numbers[1];
     switch (figures) {
         case EntryFigures::Levels:
             record.importanceMinutes = row.GetFieldDouble(3);
             record.urgencyMinutes = row.GetFieldDouble(4);
             [[fallthrough]];
         case EntryFigures::Minutes:
-            record.minutes = row.GetFieldInt64(2);
+            record.minutes = numbers[2];
             break;
         case EntryFigures::Status:
-            record.entries = uint32_t(row.GetFieldInt64(2));
+            record.entries = uint32_t(numbers[2]);
             for (int status = 0; status < 4; ++status)
-                record.byStatus[status] = uint32_t(row.GetFieldInt64(3 + status));
+                record.byStatus[status] = uint32_t(numbers[3 + status]);
             break;
         case EntryFigures::DayMinutes:
             break;  // the trends read the days themselves (CDayTotals)

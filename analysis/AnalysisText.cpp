@@ -50,13 +50,6 @@ QString HoursAndMinutes(qint64 minutes, bool withSign) {
     return withSign ? u'+' + text : text;
 }
 
-qint64 AddMinutes(qint64 a, qint64 b) {
-    qint64 sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-        return b < 0 ? INT64_MIN : INT64_MAX;
-    return sum;
-}
-
 QString DisplayName(const QString& name) {
     return name == QLatin1String("~") ? QString() : name;
 }

@@ -14,8 +14,14 @@ QString MinutesTotal(qint64 minutes);
 // plus sign otherwise ('+1:05').
 QString HoursAndMinutes(qint64 minutes, bool withSign = false);
 
-// Minutes added in 64 bits; a sum beyond them stops at the end rather than wrapping.
-qint64 AddMinutes(qint64 a, qint64 b);
+// Minutes added in 64 bits; a sum beyond them stops at the end rather than wrapping. Inline: the
+// analyses add the minutes of every row they read.
+inline qint64 AddMinutes(qint64 a, qint64 b) {
+    qint64 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b < 0 ? INT64_MIN : INT64_MAX;
+    return sum;
+}
 
 // A name read for display: the reserved rows' "~" reads as empty.
 QString DisplayName(const QString& name);

@@ -1,23 +1,6 @@
 #include "analysis/CAnalysisRecords.h"
 
-#include "analysis/AnalysisText.h"
-
 CAnalysisRecords::CAnalysisRecords(AnalysisBy by) : m_by(by) {}
-
-void CAnalysisRecords::Accumulate(Totals& totals, const AnalysisRecord& record) {
-    totals.minutes = AddMinutes(totals.minutes, record.minutes);
-    totals.importanceMinutes += record.importanceMinutes;
-    totals.urgencyMinutes += record.urgencyMinutes;
-    totals.entries += record.entries;
-    for (int status = 0; status < 4; ++status) totals.byStatus[status] += record.byStatus[status];
-}
-
-void CAnalysisRecords::Add(const AnalysisRecord& record) {
-    Accumulate(m_items[record.item], record);
-    // Subcategories are taken under their category.
-    if (m_by == AnalysisBy::Category || m_by == AnalysisBy::Subcategory)
-        Accumulate(m_subcategories[{record.item, record.sub}], record);
-}
 
 const CAnalysisRecords::Totals* CAnalysisRecords::Find(AnalysisBy by, int64_t id, int64_t parent) const {
     if (by == AnalysisBy::Subcategory) {
@@ -28,6 +11,8 @@ const CAnalysisRecords::Totals* CAnalysisRecords::Find(AnalysisBy by, int64_t id
     }
     if (by != m_by && !(by == AnalysisBy::Category && m_by == AnalysisBy::Subcategory))
         return nullptr;  // the records were grouped by something else
+    if (id >= 0 && id < kDenseIds)
+        return size_t(id) < m_dense.size() ? &m_dense[size_t(id)] : nullptr;
     const auto found = m_items.constFind(id);
     return found == m_items.constEnd() ? nullptr : &*found;
 }

@@ -246,11 +246,26 @@ qint64 CAdoRecordset::GetFieldInt64(int index) {
     return TextToInt64(GetFieldText(index));
 }
 
+void CAdoRecordset::GetFieldsInt64(int first, int count, qint64* values) {
+    const bool inRow = m_open && m_hasRow && first >= 0 && first + count <= m_columns;
+    for (int i = 0; i < count; ++i) {
+        const int index = first + i;
+        sqlite3_value* value =
+            inRow && !m_isDate[size_t(index)] ? sqlite3_column_value(m_stmt, index) : nullptr;
+        values[i] = value && sqlite3_value_type(value) == SQLITE_INTEGER ? sqlite3_value_int64(value)
+                                                                         : GetFieldInt64(index);
+    }
+}
+
 double CAdoRecordset::GetFieldDouble(int index) {
     if (m_open && m_hasRow && index >= 0 && index < m_columns) {
+        // One look at the value for both kinds of number (long reads of figures read so).
         sqlite3_value* value = sqlite3_column_value(m_stmt, index);
-        if (sqlite3_value_type(value) == SQLITE_FLOAT)
+        const int type = sqlite3_value_type(value);
+        if (type == SQLITE_FLOAT)
             return sqlite3_value_double(value);
+        if (type == SQLITE_INTEGER && !m_isDate[size_t(index)])
+            return double(sqlite3_value_int64(value));
     }
     return double(GetFieldInt64(index));
 }

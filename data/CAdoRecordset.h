@@ -41,6 +41,9 @@ public:
     int GetFieldInt(int index);
     // TextToInt64(GetFieldText(index)) likewise: identifiers and durations are read this way.
     qint64 GetFieldInt64(int index);
+    // GetFieldInt64 of the `count` columns from `first` on, into `values`: a long read of figures
+    // takes a row's integers with one call.
+    void GetFieldsInt64(int first, int count, qint64* values);
     // A number as it is stored, a real one too (a sum past 64 bits); other values as GetFieldInt64.
     double GetFieldDouble(int index);
     // The day of a column stored as 'YYYY-MM-DD', read from the stored text without its list form

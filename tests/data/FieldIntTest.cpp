@@ -24,6 +24,17 @@ TEST(RecordsetFieldInt, AgreesWithTheTextOfEveryKindOfValue) {
         EXPECT_EQ(rs.GetFieldInt64(column), TextToInt64(rs.GetFieldText(column)))
             << "column " << column << ": " << rs.GetFieldText(column).toStdString();
     }
+    // The figures' read of a whole row at once, and of numbers as doubles, agree with them too; a
+    // range that runs past the last column reads those as GetFieldInt64 does.
+    qint64 row[13];
+    rs.GetFieldsInt64(0, 13, row);
+    for (int column = 0; column < 13; ++column) {
+        EXPECT_EQ(row[column], rs.GetFieldInt64(column)) << "column " << column;
+        if (column != 7) {
+            EXPECT_EQ(rs.GetFieldDouble(column), double(rs.GetFieldInt64(column))) << "column " << column;
+        }
+    }
+    EXPECT_EQ(rs.GetFieldDouble(7), 2.75);
     EXPECT_EQ(rs.GetFieldInt(0), 7);
     EXPECT_EQ(rs.GetFieldInt(3), 605);
     EXPECT_EQ(rs.GetFieldInt(5), 2147483647);  // beyond 32 bits saturates like TextToInt
