@@ -33,11 +33,18 @@ bool IsStoreError(int code) {
 
 bool g_kept = false;
 
-// A row of EntryFiguresQuery as a record.
-AnalysisRecord FiguresRecord(CAdoRecordset& row, EntryFigures figures) {
+// A row of EntryFiguresQuery as a record; its second item only `withSub` (nothing of the roles and
+// the people counts by it, so it is left unread).
+AnalysisRecord FiguresRecord(CAdoRecordset& row, EntryFigures figures, bool withSub) {
     AnalysisRecord record;
-    qint64 numbers[7];
-    row.GetFieldsInt64(0, figures == EntryFigures::Status ? 7 : 3, numbers);
+    qint64 numbers[7] = {};
+    const int count = figures == EntryFigures::Status ? 7 : 3;
+    if (withSub) {
+        row.GetFieldsInt64(0, count, numbers);
+    } else {
+        numbers[0] = row.GetFieldInt64(0);
+        row.GetFieldsInt64(2, count - 2, numbers + 2);
+    }
     record.item = numbers[0];
     record.sub = numbers[1];
     switch (figures) {
@@ -66,7 +73,8 @@ bool ReadFigures(CountedItems items, EntryFigures figures, const CPeriod& period
     CAdoRecordset rs(AppDatabase);
     if (!OpenInRun(rs, EntryFiguresQuery(items, figures, period.Days(now), g_kept)))
         return false;
-    for (; !rs.IsEOF(); rs.MoveNext()) take(FiguresRecord(rs, figures));
+    const bool withSub = items == CountedItems::Categories || items == CountedItems::Levels;
+    for (; !rs.IsEOF(); rs.MoveNext()) take(FiguresRecord(rs, figures, withSub));
     return true;
 }
 
