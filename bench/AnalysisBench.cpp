@@ -24,11 +24,6 @@
 namespace {
 
 // 100,000 entries; KAIROVA_BENCH_ENTRIES asks for another size (1000000 for the large check).
-int Entries() {
-    const int entries = qEnvironmentVariableIntValue("KAIROVA_BENCH_ENTRIES");
-    return entries > 0 ? entries : 100000;
-}
-
 // The benchmark database, and beside it a copy with the GROUP BY's indexes.
 struct Databases {
     QString plain;
@@ -37,7 +32,7 @@ struct Databases {
 
 const Databases& Files() {
     static const Databases files = [] {
-        Databases made{BenchData::CachedDatabase(Entries()), QString()};
+        Databases made{BenchData::CachedDatabase(BenchData::EntriesToRun()), QString()};
         if (made.plain.isEmpty())
             return made;
         const QString indexed = made.plain.chopped(4) + QStringLiteral("-indexed.cdb");

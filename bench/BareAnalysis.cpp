@@ -1,6 +1,7 @@
 #include "bench/BareAnalysis.h"
 
 #include "analysis/AnalysisKinds.h"
+#include "analysis/AnalysisQuery.h"
 #include "data/AnalysisStatements.h"
 
 #include <cstdio>
@@ -56,16 +57,7 @@ struct PairHash {
 };
 
 CountedItems ItemsOf(const AnalysisKindRow& kind) {
-    switch (kind.subject) {
-        case AnalysisSubject::Role:
-            return CountedItems::Roles;
-        case AnalysisSubject::People:
-            return CountedItems::People;
-        case AnalysisSubject::Category:
-            return CountedItems::Categories;
-        default:
-            return CountedItems::Levels;
-    }
+    return CountedItemsOf(kind.subject);
 }
 
 EntryFigures FiguresOf(const AnalysisKindRow& kind) {

@@ -41,11 +41,6 @@
 
 namespace {
 
-int Entries() {
-    const int entries = qEnvironmentVariableIntValue("KAIROVA_BENCH_ENTRIES");
-    return entries > 0 ? entries : 100000;
-}
-
 constexpr int kIdleMs = 1000;
 constexpr int kLaterSaves = 3;
 
@@ -82,7 +77,7 @@ class CRun {
 public:
     CRun() {
         const QString path = m_dir.path() + QStringLiteral("/Kairova.cdb");
-        m_ok = QFile::copy(BenchData::CachedDatabase(Entries()), path) && SyncFile(path);
+        m_ok = QFile::copy(BenchData::CachedDatabase(BenchData::EntriesToRun()), path) && SyncFile(path);
         Prompts::SetHandler(&m_prompts);
     }
     ~CRun() {
@@ -185,7 +180,7 @@ void BM_FirstSaveOfTheDay(benchmark::State& state) {
         ratios.push_back(first.back() / later.back());
         state.SetIterationTime(firstMs / 1000);
     }
-    state.counters["entries"] = Entries();
+    state.counters["entries"] = BenchData::EntriesToRun();
     state.counters["copy_unfinished"] = unfinished;
     if (!copied.empty())
         state.counters["copy_ms"] = Median(copied);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <array>
@@ -311,6 +312,11 @@ QString CachedDatabase(int entries) {
         return QString();
     }
     return path;
+}
+
+int EntriesToRun() {
+    const int entries = qEnvironmentVariableIntValue("KAIROVA_BENCH_ENTRIES");
+    return entries > 0 ? entries : 100000;
 }
 
 }  // namespace BenchData

@@ -24,4 +24,7 @@ bool GenerateDatabase(const QString& path, int entries, const QDate& lastDay);
 // Benchmarks that change data work on a copy of it.
 QString CachedDatabase(int entries);
 
+// The entries a benchmark runs on: KAIROVA_BENCH_ENTRIES, or 100,000 when it is not set.
+int EntriesToRun();
+
 }  // namespace BenchData

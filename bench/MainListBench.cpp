@@ -27,11 +27,6 @@
 namespace {
 
 // 100,000 entries; KAIROVA_BENCH_ENTRIES asks for another size (1000000 for the large check).
-int Entries() {
-    const int entries = qEnvironmentVariableIntValue("KAIROVA_BENCH_ENTRIES");
-    return entries > 0 ? entries : 100000;
-}
-
 // The list's page as the program reads it, the first or the last one, and the count.
 const char kFirstPage[] =
     "SELECT ID,OccurTime,Description,Duration,Status,Importance FROM TimeRegister%1 ORDER BY "
@@ -42,7 +37,7 @@ const char kLastPage[] =
 const char kCount[] = "SELECT count(*) FROM TimeRegister%1";
 
 bool UseDatabase(benchmark::State& state) {
-    static const QString path = BenchData::CachedDatabase(Entries());
+    static const QString path = BenchData::CachedDatabase(BenchData::EntriesToRun());
     if (path.isEmpty()) {
         state.SkipWithError("cannot make the benchmark database");
         return false;
@@ -187,7 +182,7 @@ void BM_AllAndBackToTheWeek(benchmark::State& state) {
     view.SetPeriod(ID_PERIOD_ALL);
     state.counters["rows"] = double(view.Model()->rowCount());
     state.counters["kept_rows"] = double(view.TimeRows().KeptRows());
-    if (view.CountLabel()->text() != CountLabelText(Entries()))
+    if (view.CountLabel()->text() != CountLabelText(BenchData::EntriesToRun()))
         state.SkipWithError("the list does not count every entry");
     view.close();
 }

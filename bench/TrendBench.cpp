@@ -27,13 +27,8 @@
 namespace {
 
 // 100,000 entries; KAIROVA_BENCH_ENTRIES asks for another size (1000000 for the large check).
-int Entries() {
-    const int entries = qEnvironmentVariableIntValue("KAIROVA_BENCH_ENTRIES");
-    return entries > 0 ? entries : 100000;
-}
-
 QString Database(benchmark::State& state) {
-    static const QString path = BenchData::CachedDatabase(Entries());
+    static const QString path = BenchData::CachedDatabase(BenchData::EntriesToRun());
     if (path.isEmpty())
         state.SkipWithError("the benchmark database could not be made");
     return path;

@@ -23,13 +23,8 @@
 
 namespace {
 
-int Entries() {
-    const int entries = qEnvironmentVariableIntValue("KAIROVA_BENCH_ENTRIES");
-    return entries > 0 ? entries : 100000;
-}
-
 bool UseDatabase(benchmark::State& state) {
-    static const QString path = BenchData::CachedDatabase(Entries());
+    static const QString path = BenchData::CachedDatabase(BenchData::EntriesToRun());
     if (path.isEmpty()) {
         state.SkipWithError("cannot make the benchmark database");
         return false;
